@@ -1,0 +1,160 @@
+#include "app/batch.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "sheet/commands.h"
+#include "sheet/design_sheet.h"
+
+namespace eisheet {
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage:
+  eisheet                 open the data-sheet window
+  eisheet --batch STEP... calculate a sheet headless and print it as JSON
+  eisheet --help          show this text
+
+The batch starts from the sheet of a newly opened window and applies the steps left to right:
+  NAME=TEXT       set the text box or combo box NAME (control name, e.g. txtH, cboEI, TexTN3)
+                  to TEXT, which may be empty
+  NAME            select the option button NAME (opt7 ... opt19) in its frame
+  --answer=TEXT   answer for the section question of the two-section bobbin (opt9) in the
+                  following calculate steps; TEXT must be a number. Before any --answer the
+                  question counts as cancelled.
+  calculate       one Calculate
+  clear           one Clear (the drawn message and txtd10..txtd50, txtJ1, txtJ2, txtW1 to "0")
+When no calculate or clear step is given, one calculate runs after the other steps. The batch
+stops at the first calculation that stops (an error, or the question cancelled).
+
+Output on stdout, one JSON object:
+  {"fields": {every text box and combo box: its text}, "options": {frame: selected option},
+   "drawn": [lines drawn on the sheet], "printed": [every data line printed in the batch],
+   "error": null or {"kind": "...", "message": "..."}}
+Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error (message on
+stderr, nothing on stdout).
+
+Example:
+  eisheet --batch cboEI=35 txtH=15 cboU02=12 txtI2=0.5 opt12 calculate
+)";
+
+// The platform of the batch: a fixed answer for the section question, drawn and printed lines
+// collected for the output.
+class BatchPlatform final : public Platform {
+ public:
+  explicit BatchPlatform(const std::function<std::string()>& longDate) : longDate_(longDate) {}
+
+  std::string longDate() override { return longDate_(); }
+  void clearDrawing() override { drawn.clear(); }
+  void drawLine(std::string_view text) override { drawn.emplace_back(text); }
+  void setDrawingFontSize(int) override {}
+  std::optional<std::string> askSection(std::string_view, bool previousNotANumber) override {
+    if (previousNotANumber) return std::nullopt;  // answers are checked up front; never loop
+    return answer;
+  }
+  void printLine(std::string_view line) override { printed.emplace_back(line); }
+
+  std::optional<std::string> answer;
+  std::vector<std::string> drawn;
+  std::vector<std::string> printed;
+
+ private:
+  const std::function<std::string()>& longDate_;
+};
+
+struct Step {
+  enum Kind { SetField, SelectOption, Answer, Calculate, Clear } kind;
+  Field field = Field::Count;
+  Option option = Option::Count;
+  std::string text;
+};
+
+std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
+  if (arg == "calculate") return Step{Step::Calculate};
+  if (arg == "clear") return Step{Step::Clear};
+  constexpr std::string_view kAnswer = "--answer=";
+  if (arg.starts_with(kAnswer)) {
+    std::string_view answer = arg.substr(kAnswer.size());
+    double value = 0;
+    if (readNumber(answer, value) != ReadStatus::Ok) {
+      err << "eisheet: --answer needs a number, got \"" << answer << "\"\n";
+      return std::nullopt;
+    }
+    return Step{Step::Answer, Field::Count, Option::Count, std::string(answer)};
+  }
+  if (arg.starts_with("-")) {
+    err << "eisheet: unknown option \"" << arg << "\" (see eisheet --help)\n";
+    return std::nullopt;
+  }
+  const auto eq = arg.find('=');
+  if (eq == std::string_view::npos) {
+    if (auto option = optionByName(arg)) return Step{Step::SelectOption, Field::Count, *option, {}};
+    if (fieldByName(arg)) {
+      err << "eisheet: step \"" << arg << "\" names a field but gives no text (write " << arg << "=TEXT)\n";
+    } else {
+      err << "eisheet: unknown option button or step \"" << arg << "\"\n";
+    }
+    return std::nullopt;
+  }
+  const std::string_view name = arg.substr(0, eq);
+  const auto field = fieldByName(name);
+  if (!field) {
+    err << "eisheet: unknown field \"" << name << "\"\n";
+    return std::nullopt;
+  }
+  return Step{Step::SetField, *field, Option::Count, std::string(arg.substr(eq + 1))};
+}
+
+}  // namespace
+
+std::string_view usageText() { return kUsage; }
+
+int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+             const std::function<std::string()>& longDate) {
+  std::vector<Step> steps;
+  bool hasCommand = false;
+  for (std::string_view arg : args) {
+    auto step = parseStep(arg, err);
+    if (!step) return 2;
+    hasCommand |= step->kind == Step::Calculate || step->kind == Step::Clear;
+    steps.push_back(std::move(*step));
+  }
+  if (!hasCommand) steps.push_back(Step{Step::Calculate});
+
+  DesignSheet sheet;
+  BatchPlatform platform(longDate);
+  std::optional<CalcError> error;
+  for (const Step& step : steps) {
+    switch (step.kind) {
+      case Step::SetField: sheet.setText(step.field, step.text); break;
+      case Step::SelectOption: sheet.select(step.option); break;
+      case Step::Answer: platform.answer = step.text; break;
+      case Step::Clear: clearSheet(sheet, platform); break;
+      case Step::Calculate: error = calculate(sheet, platform); break;
+    }
+    if (error) break;
+  }
+
+  using json = nlohmann::ordered_json;
+  json result;
+  json fields = json::object();
+  for (const FieldInfo& info : allFields()) fields[std::string(info.name)] = sheet.text(info.field);
+  json options = json::object();
+  for (const FrameInfo& frame : allFrames())
+    options[std::string(frame.name)] = std::string(optionInfo(sheet.selected(frame.frame)).name);
+  result["fields"] = std::move(fields);
+  result["options"] = std::move(options);
+  result["drawn"] = platform.drawn;
+  result["printed"] = platform.printed;
+  if (error) {
+    result["error"] = {{"kind", std::string(errorKindName(error->kind))}, {"message", error->message}};
+  } else {
+    result["error"] = nullptr;
+  }
+  out << result.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+  return error ? 1 : 0;
+}
+
+}  // namespace eisheet

@@ -1,0 +1,20 @@
+#pragma once
+// The batch mode: one sheet, a list of steps applied left to right, one JSON object on stdout.
+
+#include <functional>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace eisheet {
+
+// `args` are the steps after "--batch". Returns the exit status: 0 when no calculation
+// stopped, 1 when one stopped, 2 for a usage error (message on `err`, nothing on `out`).
+int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+             const std::function<std::string()>& longDate);
+
+// The text of `eisheet --help`.
+std::string_view usageText();
+
+}  // namespace eisheet

@@ -1,0 +1,124 @@
+#include "calc/calculation.h"
+
+#include "calc/run.h"
+#include "report/data_lines.h"
+
+namespace eisheet {
+namespace {
+
+BobbinShape selectedShape(const DesignSheet& sheet) {
+  if (sheet.isSelected(Option::opt8)) return BobbinShape::SingleSection;
+  if (sheet.isSelected(Option::opt9)) return BobbinShape::DoubleSection;
+  return BobbinShape::Sleeve;
+}
+
+WireMaterial primaryMaterial(const DesignSheet& sheet) {
+  switch (sheet.selected(Frame::Frame1)) {
+    case Option::opt15: return kCopperCladAluminium;
+    case Option::opt16: return kAluminium;
+    default: return kCopper;
+  }
+}
+
+void readInputs(Run& run) {
+  const DesignSheet& s = run.sheet;
+  auto& w = run.windings;
+  w[1].U.read(s, Field::cboU02);
+  w[1].I.read(s, Field::txtI2);
+  w[2].U.read(s, Field::cboU03);
+  w[2].I.read(s, Field::txtI3);
+  w[3].U.read(s, Field::cboU04);
+  w[3].I.read(s, Field::txtI4);
+  w[4].U.read(s, Field::cboU05);
+  w[4].I.read(s, Field::txtI5);
+  w[0].U.read(s, Field::cboU1);
+  w[0].strandsField.read(s, Field::txtNpp);
+  w[1].strandsField.read(s, Field::txtNaa);
+  w[2].strandsField.read(s, Field::txtNbb);
+  w[3].strandsField.read(s, Field::txtNcc);
+  w[4].strandsField.read(s, Field::txtNdd);
+  run.F1.read(s, Field::cboF1);
+  run.H.read(s, Field::txtH);
+  run.J2.read(s, Field::txtJ2);
+  run.EI.read(s, Field::cboEI);
+  run.Dmax.read(s, Field::txtd00);
+  w[0].diameterField.read(s, Field::txtd10);
+  w[1].diameterField.read(s, Field::txtd20);
+  w[2].diameterField.read(s, Field::txtd30);
+  w[3].diameterField.read(s, Field::txtd40);
+  w[4].diameterField.read(s, Field::txtd50);
+  run.B.read(s, Field::txtB);
+  run.W1.read(s, Field::txtW1);
+  w[0].U.read(s, Field::cboU1);  // the second reading is the one used
+}
+
+void lookupCore(Run& run) {
+  const Real size = run.EI.value();
+  if (!lookupLamination(size.value(), run.lamination)) {
+    throw CalcStop{{ErrorKind::UnknownSize,
+                    "the lamination size EI " + run.EI.text() + " is not one of the table's sizes",
+                    "cboEI"}};
+  }
+}
+
+void lookupBobbinForRun(Run& run) {
+  run.shape = selectedShape(run.sheet);
+  lookupBobbin(run.EI.value().value(), run.shape, run.bobbin);
+  if (run.shape != BobbinShape::DoubleSection) return;
+  bool previousNotANumber = false;
+  for (;;) {
+    std::optional<std::string> answer = run.platform.askSection(kSectionPrompt, previousNotANumber);
+    if (!answer) throw CalcStop{{ErrorKind::Cancelled, "the section question was cancelled", {}}};
+    double value = 0;
+    switch (readNumber(*answer, value)) {
+      case ReadStatus::Ok:
+        if (value == 1) swapSections(run.bobbin);
+        return;
+      case ReadStatus::NotANumber:
+        previousNotANumber = true;
+        continue;
+      case ReadStatus::OutOfRange:
+        throw CalcStop{{ErrorKind::Overflow, "the answer " + *answer + " is beyond the range of the calculation", {}}};
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) {
+  Run run(sheet, platform);
+  try {
+    run.date = platform.longDate();
+    run.writeText(Field::txtRO, run.date);
+    platform.clearDrawing();
+    readInputs(run);
+    run.F = run.F1.value();
+
+    auto& w = run.windings;
+    run.P2 = 0.9 * (w[1].U.value() * w[1].I.value() + w[2].U.value() * w[2].I.value() +
+                    w[3].U.value() * w[3].I.value() + w[4].U.value() * w[4].I.value());
+    run.write(Field::txtP2, run.P2);
+
+    lookupCore(run);
+    const LaminationData& lam = run.lamination;
+    const Real area = Real(lam.height) * lam.width - 2 * (Real(lam.windowWidth) * lam.windowHeight);
+    const Real x = area * run.H.value() * 7.85 * 1e-6;
+    run.Gc = Int(1000 * x) * 0.001;
+    run.write(Field::txtG11, run.Gc);
+
+    lookupBobbinForRun(run);
+    run.primaryMaterial = primaryMaterial(sheet);
+    computeTurns(run);
+    computePrimary(run);
+    computeSecondaries(run);
+    if (!closeRun(run)) return std::nullopt;
+    if (sheet.isSelected(Option::opt12)) printDataLines(run);
+  } catch (CalcStop& stop) {
+    return std::move(stop.error);
+  } catch (PrinterError& error) {
+    return CalcError{ErrorKind::PrinterFailure, error.what(), {}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace eisheet

@@ -1,0 +1,104 @@
+// Copper loss, primary current, fill factors with the fit message, load voltages, regulation.
+#include "calc/calculation.h"
+#include "calc/run.h"
+
+namespace eisheet {
+namespace {
+
+constexpr Field kTurnsFields[] = {Field::TextN2, Field::TexTN3, Field::TextN4, Field::TextN5};
+constexpr Field kLoadVoltageFields[] = {Field::txtU22, Field::txtU33, Field::txtU44, Field::txtU55};
+constexpr Field kNoLoadVoltageFields[] = {Field::txtU02, Field::txtU03, Field::txtU04, Field::txtU05};
+
+// A skipped secondary has no overall diameter or resistance: both count as 0.
+Real overallOf(const Winding& w) { return w.computed ? w.Do : Real(0); }
+Real resistanceOf(const Winding& w) { return w.computed ? w.R : Real(0); }
+
+}  // namespace
+
+bool closeRun(Run& run) {
+  auto& w = run.windings;
+  Winding& p = run.primary();
+  const Real U1 = p.U.value();
+
+  run.Pm = Int(100 * (sq(run.I1) * p.R + sq(w[1].I.value()) * resistanceOf(w[1]) +
+                      sq(w[2].I.value()) * resistanceOf(w[2]) + sq(w[3].I.value()) * resistanceOf(w[3]) +
+                      sq(w[4].I.value()) * resistanceOf(w[4]))) *
+           0.01;
+  run.write(Field::txtPm, run.Pm);
+
+  run.I1 = (run.P2 + run.Pc.value() + run.Pm) / U1;
+  run.I1 = Sqr(sq(run.I1) + sq(0.001 * run.I0));
+  run.write(Field::txtI1, Int(10000 * run.I1) * 0.0001);
+
+  for (int k = 1; k <= 4; ++k) run.write(kTurnsFields[k - 1], w[k].N);
+
+  Input T;
+  T.read(run.sheet, Field::txtT);
+  run.kT = (T.value() + 254.5) / 254.5;
+
+  Real secondaries[5];  // a2 .. a5
+  for (int k = 1; k <= 4; ++k) secondaries[k] = sq(overallOf(w[k])) * w[k].N * w[k].strands();
+  const Real a1 = sq(p.Do) * p.N * p.strands();
+  const BobbinData& bobbin = run.bobbin;
+  switch (run.shape) {
+    case BobbinShape::SingleSection:
+      run.hasK1 = false;
+      run.K2 = Int(100 * ((p.N * sq(p.Do) + secondaries[1] + secondaries[2] + secondaries[3] +
+                           secondaries[4]) /
+                          bobbin.primaryArea)) *
+               0.01;
+      break;
+    case BobbinShape::DoubleSection:
+      run.hasK1 = true;
+      run.K1 = Int(100 * (a1 / bobbin.primaryArea)) * 0.01;
+      run.K2 = Int(100 * ((secondaries[1] + secondaries[2] + secondaries[3] + secondaries[4]) /
+                          bobbin.secondaryArea)) *
+               0.01;
+      break;
+    case BobbinShape::Sleeve:
+      run.hasK1 = true;
+      run.K1 = Int((100 * (sq(p.Do) * p.N) * p.strands()) / bobbin.primaryArea) * 0.01;
+      run.K2 = Int(100 * ((secondaries[1] + secondaries[2] + secondaries[3] + secondaries[4]) /
+                          bobbin.secondaryArea)) *
+               0.01;
+      run.write(Field::TextK1, run.K1);
+      run.write(Field::TextK2, run.K2);
+      break;
+  }
+
+  const Real K1 = run.hasK1 ? run.K1 : Real(0);
+  if (K1 >= 0.95 || run.K2 >= 0.95) {
+    run.platform.drawLine(kNoFitMessage);
+    return false;
+  }
+
+  if (run.hasK1) run.write(Field::TextK1, run.K1);
+  else run.writeText(Field::TextK1, "");
+  run.write(Field::TextK2, run.K2);
+
+  // Load voltage and regulation of secondary k, the resistances at working temperature.
+  auto regulate = [&](int k) {
+    Winding& s = w[k];
+    const Real load = Int(100 * (((U1 - run.kT * run.I1 * p.R) / p.N) * s.N -
+                                 run.kT * s.I.value() * resistanceOf(s))) *
+                      0.01;
+    const Real regulation = Int(100 * ((s.U.value() - load) * 100 / s.U.value())) * 0.01;
+    run.loadVoltage[k - 1] = load;
+    run.regulation[k - 1] = regulation;
+    run.hasLoadVoltage[k - 1] = true;
+    run.write(kLoadVoltageFields[k - 1], load);
+    run.writeText(kNoLoadVoltageFields[k - 1], s.U.text());
+  };
+
+  regulate(1);
+  run.write(Field::txtU21, run.regulation[0]);
+  run.platform.drawLine(kFitMessage);
+
+  for (int k = 2; k <= 4; ++k) {
+    if (w[k].N == 0) break;
+    regulate(k);
+  }
+  return true;
+}
+
+}  // namespace eisheet

@@ -1,0 +1,88 @@
+#pragma once
+// The number rules of the sheet: how a field's text reads as a number, how a computed value is
+// written back as text, Int and its rounding forms, and arithmetic that stops a run on a fault.
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eisheet {
+
+enum class ErrorKind {
+  TypeMismatch,     // a text that is not a number
+  DivisionByZero,   // x / 0 with x != 0
+  Overflow,         // 0 / 0, an infinite result, a number text beyond double range
+  InvalidArgument,  // square root of a negative number
+  UnknownSize,      // a lamination size that the tables do not hold
+  Cancelled,        // the section question was cancelled
+  PrinterFailure,   // the printer could not take a data line
+};
+
+// The kind's own words, as shown to the user and in the batch output ("type mismatch", ...).
+std::string_view errorKindName(ErrorKind kind);
+
+struct CalcError {
+  ErrorKind kind;
+  std::string message;
+  std::string field;  // control name of the field whose text is not a number, when known
+};
+
+// Thrown inside a run; the driver turns it into the run's CalcError.
+struct CalcStop {
+  CalcError error;
+};
+
+// Strict, locale-independent reading: optional blanks, optional sign, digits with an optional
+// decimal point (at least one digit), optional exponent, optional blanks. Anything else, the
+// empty text included, is not a number. A text beyond double range is an overflow; a text
+// below the smallest double reads as 0.
+enum class ReadStatus { Ok, NotANumber, OutOfRange };
+ReadStatus readNumber(std::string_view text, double& value);
+
+// readNumber that stops the run: type mismatch (naming `field`) or overflow.
+double numberOf(std::string_view text, std::string_view field);
+
+// The number text: 15 significant digits, trailing zeros and point dropped, "-0" as "0",
+// exponent form ("1E-05", "1.5E+15") below 1e-4 and from 1e15 up.
+std::string numberText(double value);
+// Writes the same text into `out` (at least 32 chars); returns its length.
+std::size_t numberText(double value, char* out);
+
+// Int: the largest whole number not above x.
+inline double Int(double x) { return std::floor(x); }
+
+// A double whose arithmetic stops the run at the first fault with its kind, so that a formula
+// reads as it is written and the kind is the one of the first failing operation.
+class Real {
+ public:
+  constexpr Real() = default;
+  constexpr Real(double v) : v_(v) {}  // NOLINT: literals mix freely with Reals
+  constexpr double value() const { return v_; }
+
+  friend Real operator+(Real a, Real b) { return checked(a.v_ + b.v_); }
+  friend Real operator-(Real a, Real b) { return checked(a.v_ - b.v_); }
+  friend Real operator*(Real a, Real b) { return checked(a.v_ * b.v_); }
+  friend Real operator/(Real a, Real b) {
+    if (b.v_ == 0) fail(a.v_ == 0 ? ErrorKind::Overflow : ErrorKind::DivisionByZero);
+    return checked(a.v_ / b.v_);
+  }
+  friend Real operator-(Real a) { return Real(-a.v_); }
+  friend bool operator==(Real a, Real b) { return a.v_ == b.v_; }
+  friend auto operator<=>(Real a, Real b) { return a.v_ <=> b.v_; }
+
+  [[noreturn]] static void fail(ErrorKind kind);
+
+ private:
+  static Real checked(double r) {
+    if (!std::isfinite(r)) fail(ErrorKind::Overflow);
+    return Real(r);
+  }
+  double v_ = 0;
+};
+
+inline Real Int(Real x) { return Real(std::floor(x.value())); }
+inline Real sq(Real x) { return x * x; }
+Real Sqr(Real x);  // square root; a negative argument is an invalid argument
+
+}  // namespace eisheet

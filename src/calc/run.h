@@ -1,0 +1,64 @@
+#pragma once
+// The working values of one Calculate, created at its start and dropped at its end.
+
+#include <array>
+
+#include "calc/numbers.h"
+#include "calc/winding.h"
+#include "sheet/design_sheet.h"
+#include "sheet/platform.h"
+#include "tables/bobbin.h"
+#include "tables/lamination.h"
+#include "tables/magnet_wire.h"
+
+namespace eisheet {
+
+struct Run {
+  Run(DesignSheet& s, Platform& p) : sheet(s), platform(p) {}
+
+  DesignSheet& sheet;
+  Platform& platform;
+
+  // Writes a computed value as its number text.
+  void write(Field field, Real value) {
+    char buffer[32];
+    sheet.setText(field, std::string_view(buffer, numberText(value.value(), buffer)));
+  }
+  void writeText(Field field, std::string_view text) { sheet.setText(field, text); }
+
+  std::string date;
+  Input F1, H, J2, EI, Dmax, B, W1;
+  Real F, P2, Gc;
+  LaminationData lamination;
+  BobbinShape shape = BobbinShape::Sleeve;
+  BobbinData bobbin;
+  WireLookup wire;
+
+  Real turnsPerVolt;
+  bool turnsGiven = false;  // N1 from txtW1, B computed from it
+  Real Bcomputed;
+
+  // windings[0] is the primary, windings[1..4] the secondaries
+  std::array<Winding, 5> windings;
+  Winding& primary() { return windings[0]; }
+
+  WireMaterial primaryMaterial = kCopper;
+  WireMaterial secondaryMaterial = kCopper;
+  Input Pc, I0field;
+  Real I0;  // no-load current (mA), scaled by 0.8
+  Real I1;  // primary current (A)
+  Real J1;
+
+  Real Pm, kT, K1, K2;
+  bool hasK1 = false;
+  std::array<Real, 4> loadVoltage;   // U22, U33, U44, U55
+  std::array<Real, 4> regulation;    // U2%, U3%, U4%, U5%
+  std::array<bool, 4> hasLoadVoltage{};
+};
+
+void computeTurns(Run& run);        // flux density and turns
+void computePrimary(Run& run);      // the primary's wire, R1 and G1
+void computeSecondaries(Run& run);  // the secondaries' wire, R and G
+bool closeRun(Run& run);            // losses, fill factors, fit message, regulation; true when they fit
+
+}  // namespace eisheet

@@ -1,0 +1,34 @@
+// Turns of every winding from the flux density, or the flux density from given primary turns.
+#include "calc/run.h"
+
+namespace eisheet {
+
+void computeTurns(Run& run) {
+  auto& w = run.windings;
+  const Real tongue = run.lamination.tongueWidth;
+  const Real p = 4.44 * run.F * run.B.value() * 0.96 * tongue * run.H.value();
+  run.turnsPerVolt = (1 / p) * 1e6;
+  Winding& primary = run.primary();
+  primary.N = Int(run.turnsPerVolt * primary.U.value() + 0.5);
+
+  if (run.W1.value() != 0) {
+    run.turnsGiven = true;
+    primary.N = run.W1.value();
+    const Real q = 4.44 * run.F * primary.N * 0.96 * tongue * run.H.value();
+    run.Bcomputed = Int(1000 * ((primary.U.value() / q) * 1e6)) * 0.001;
+    run.write(Field::txtB, run.Bcomputed);
+  }
+
+  for (int k = 1; k <= 4; ++k)
+    w[k].N = Int((w[k].U.value() * primary.N) / primary.U.value() + 0.5);
+
+  if (run.turnsGiven) {
+    run.writeText(Field::TextN1, run.W1.text());
+    run.writeText(Field::txtW1, run.W1.text());
+  } else {
+    run.write(Field::TextN1, primary.N);
+    run.write(Field::txtW1, primary.N);
+  }
+}
+
+}  // namespace eisheet

@@ -1,0 +1,106 @@
+#include "report/data_lines.h"
+
+#include "calc/numbers.h"
+#include "calc/run.h"
+
+namespace eisheet {
+
+DataLine& DataLine::number(double value) {
+  char buffer[32];
+  const std::size_t n = numberText(value, buffer);
+  if (buffer[0] != '-') line_ += ' ';
+  line_.append(buffer, n);
+  line_ += ' ';
+  return *this;
+}
+
+namespace {
+
+constexpr std::string_view kSeparator = "--------------------------------";
+
+// The diameter as entered when it was given (or the winding was skipped), else the chosen size.
+DataLine& diameter(DataLine& line, const Winding& w) {
+  if (w.diameterGiven || !w.computed) return line.text(w.diameterField.text());
+  return line.number(w.D.value());
+}
+
+}  // namespace
+
+void printDataLines(Run& run) {
+  run.platform.setDrawingFontSize(10);
+  auto& w = run.windings;
+  Winding& p = run.primary();
+  DataLine line;
+  auto print = [&](DataLine& l) {
+    run.platform.printLine(l.str());
+    l.clear();
+  };
+
+  print(line.text(run.date));
+  line.text("  负载磁通密度   B=");
+  if (run.turnsGiven) line.number(run.Bcomputed.value());
+  else line.text(run.B.text());
+  print(line.text("T"));
+  print(line.text("  实际电压调整率 U2%=").number(run.regulation[0].value()).text("%"));
+  print(line.text("  初  级  电  压 U1 = ").text(p.U.text()).text("V"));
+  print(line.text("  频          率  F = ").number(run.F.value()).text("Hz"));
+  print(line.text("  输  出  功  率 P2=").number(run.P2.value()).text("w"));
+  print(line.text(kSeparator));
+  print(line.text(" R1=").number(p.R.value()).text("ohm  G1=").number(p.G.value()).text("g "));
+  diameter(line.text(" D1="), p).text("mm  N1=");
+  if (run.turnsGiven) line.text(run.W1.text());
+  else line.number(p.N.value());
+  print(line);
+
+  // Each secondary block is printed when its own turns are not 0; the four blocks differ in
+  // their spacing and in where the regulation stands.
+  auto resistanceLine = [&](int k, std::string_view r, std::string_view g) {
+    print(line.text(r).numberIf(w[k].computed, w[k].R.value()).text(g).numberIf(w[k].computed, w[k].G.value()).text("g "));
+  };
+  auto diameterLine = [&](int k, std::string_view d, std::string_view n) {
+    print(diameter(line.text(d), w[k]).text(n).number(w[k].N.value()));
+  };
+  auto loadVoltage = [&](int k) { return run.hasLoadVoltage[k - 1]; };
+
+  if (w[1].N != 0) {
+    print(line.text(kSeparator));
+    print(line.text(" U2=").numberIf(loadVoltage(1), run.loadVoltage[0].value()).text("V   I2 =")
+              .text(w[1].I.text()).text("A"));
+    print(line.text("U20=").text(w[1].U.text()));
+    resistanceLine(1, " R2=", "ohm  G2=");
+    diameterLine(1, " D2=", "mm  N2=");
+  }
+  if (w[2].N != 0) {
+    print(line.text(kSeparator));
+    print(line.text(" U3=").numberIf(loadVoltage(2), run.loadVoltage[1].value()).text("V    I3=")
+              .text(w[2].I.text()).text("A"));
+    print(line.text("U30=").text(w[2].U.text()).text(" U3%=").numberIf(loadVoltage(2), run.regulation[1].value()));
+    resistanceLine(2, " R3=", "ohm  G3=");
+    diameterLine(2, " D3=", "mm  N3=");
+  }
+  if (w[3].N != 0) {
+    print(line.text(kSeparator));
+    print(line.text(" U4=").numberIf(loadVoltage(3), run.loadVoltage[2].value()).text("V    I4=")
+              .text(w[3].I.text()).text("A"));
+    resistanceLine(3, " R4=", "ohm  G4=");
+    diameterLine(3, " D4=", "mm  N4=");
+    print(line.text("U40=").text(w[3].U.text()).text("U4%=").numberIf(loadVoltage(3), run.regulation[2].value()));
+  }
+  if (w[4].N != 0) {
+    print(line.text(kSeparator));
+    print(line.text(" U5=").numberIf(loadVoltage(4), run.loadVoltage[3].value()).text("V    I5=")
+              .text(w[4].I.text()).text("A"));
+    print(line.text("U50=").text(w[4].U.text()).text("U5%=").numberIf(loadVoltage(4), run.regulation[3].value()));
+    resistanceLine(4, " R5=", "ohm  G5=");
+    diameterLine(4, " D5=", "mm  N5=");
+  }
+
+  print(line.text(kSeparator));
+  print(line.text(" 铜    损 Pm=").number(run.Pm.value()).text("w"));
+  print(line.text(" 铁心重量 Gc=").number(run.Gc.value()).text("Kg"));
+  print(line.text(" 铁    损 Pc=").text(run.Pc.text()).text("w"));
+  print(line.text("铁心片规格 EI=").text(run.EI.text()));
+  print(line.text("铁心迭厚   H=").text(run.H.text()));
+}
+
+}  // namespace eisheet

@@ -1,0 +1,39 @@
+#pragma once
+// Bobbin dimensions per lamination size and bobbin shape, and the winding areas they give.
+
+#include <span>
+
+namespace eisheet {
+
+enum class BobbinShape { Sleeve, SingleSection, DoubleSection };
+
+struct BobbinData {
+  double tubeWidth = 0;            // mm
+  double holeWidth = 0;            // mm
+  double windingDepth = 0;         // mm
+  double sectionLength = 0;        // mm, first (or only) section
+  double secondSectionLength = 0;  // mm, DoubleSection only
+  double primaryArea = 0;          // mm²
+  double secondaryArea = 0;        // mm²
+  double sizingFraction = 0;
+};
+
+struct BobbinRow {
+  double size;
+  double tubeWidth;
+  double holeWidth;        // Sleeve and SingleSection
+  double doubleHoleWidth;  // DoubleSection
+  double sleeveDepth, sleeveLength;
+  double singleDepth, singleLength;
+  double doubleDepth, doubleLength, doubleSecondLength;
+};
+
+std::span<const BobbinRow> bobbinTable();
+
+// Fills `out` for `size` and `shape`: dimensions of the matching row (left as they are when no
+// row matches), the two winding areas and the sizing fraction. Does not ask the section
+// question; swapSections() applies its answer.
+void lookupBobbin(double size, BobbinShape shape, BobbinData& out);
+void swapSections(BobbinData& data);
+
+}  // namespace eisheet

@@ -1,0 +1,11 @@
+# The Qt 6 window Form1 and the eisheet executable.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
+set(CMAKE_AUTOMOC ON)
+
+add_library(eisheet_window STATIC
+  app/window_main.cpp
+)
+target_link_libraries(eisheet_window PUBLIC eisheet_engine Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+
+add_executable(eisheet app/main.cpp)
+target_link_libraries(eisheet PRIVATE eisheet_batch eisheet_window)

@@ -65,10 +65,11 @@ class BatchPlatform final : public Platform {
 };
 
 struct Step {
-  enum Kind { SetField, SelectOption, Answer, Calculate, Clear } kind;
+  enum Kind { SetField, SelectOption, Answer, Calculate, Clear };
+  Kind kind;
   Field field = Field::Count;
   Option option = Option::Count;
-  std::string text;
+  std::string text = {};
 };
 
 std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {

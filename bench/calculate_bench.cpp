@@ -1,0 +1,61 @@
+// One complete Calculate, without process start: the default sheet and a four-secondary sheet.
+#include <benchmark/benchmark.h>
+
+#include "calc/calculation.h"
+
+namespace {
+
+using namespace eisheet;
+
+class QuietPlatform final : public Platform {
+ public:
+  std::string longDate() override { return "2026年12月22日"; }
+  void clearDrawing() override { lines = 0; }
+  void drawLine(std::string_view) override { ++lines; }
+  void setDrawingFontSize(int) override {}
+  std::optional<std::string> askSection(std::string_view, bool) override { return "0"; }
+  void printLine(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
+  int lines = 0;
+};
+
+// Each iteration starts from the same sheet, so every run is a first run choosing its wires.
+void runSheet(benchmark::State& state, const DesignSheet& start) {
+  QuietPlatform platform;
+  DesignSheet sheet = start;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sheet = start;
+    state.ResumeTiming();
+    auto error = calculate(sheet, platform);
+    benchmark::DoNotOptimize(error);
+  }
+}
+
+void DefaultSheet(benchmark::State& state) { runSheet(state, DesignSheet()); }
+
+void FourSecondaries(benchmark::State& state) {
+  DesignSheet sheet;
+  const std::pair<Field, const char*> texts[] = {
+      {Field::cboEI, "48"},  {Field::txtH, "20"},    {Field::txtB, "1.5"},  {Field::cboU02, "12"},
+      {Field::txtI2, "1"},   {Field::cboU03, "9.0"}, {Field::txtI3, "0.5"}, {Field::cboU04, "6.0"},
+      {Field::txtI4, "0.3"}, {Field::cboU05, "24"},  {Field::txtI5, "0.2"}, {Field::txtPc, "1.2"},
+  };
+  for (auto [field, text] : texts) sheet.setText(field, text);
+  sheet.select(Option::opt12);
+  runSheet(state, sheet);
+}
+
+// A steady sheet: every run after the first, nothing edited (no reset between iterations).
+void DefaultSheetRepeated(benchmark::State& state) {
+  QuietPlatform platform;
+  DesignSheet sheet;
+  for (auto _ : state) benchmark::DoNotOptimize(calculate(sheet, platform));
+}
+
+BENCHMARK(DefaultSheet);
+BENCHMARK(FourSecondaries);
+BENCHMARK(DefaultSheetRepeated);
+
+}  // namespace
+
+BENCHMARK_MAIN();

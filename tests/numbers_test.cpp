@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "calc/numbers.h"
@@ -119,6 +122,71 @@ TEST(Int, IsTheFloor) {
   EXPECT_EQ(Int(Real(-0.5)).value(), -1);
   // The cut-down form of a negative regulation goes downwards: -1.234 % becomes -1.24.
   EXPECT_EQ(numberText((Int(100 * Real(-1.234)) * 0.01).value()), "-1.24");
+}
+
+}  // namespace
+}  // namespace eisheet
+
+namespace eisheet {
+namespace {
+
+// The fast number text must agree with the printf-style reference on every kind of double.
+TEST(NumberText, AgreesWithTheReferenceEverywhere) {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  auto next = [&] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  auto check = [](double v) {
+    char fast[32], exact[32];
+    const std::size_t n = numberText(v, fast), m = numberTextExact(v, exact);
+    ASSERT_EQ(std::string(fast, n), std::string(exact, m)) << std::hexfloat << v;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    double bits;
+    const std::uint64_t raw = next();
+    std::memcpy(&bits, &raw, sizeof bits);
+    if (std::isfinite(bits)) check(bits);
+    // values of the sheet's kind: cut and rounded decimals
+    const double scaled = static_cast<double>(next() % 100000000) * (i % 2 ? 0.01 : 0.001);
+    check(scaled);
+    check(static_cast<double>(next() % 1000000) / 7.0);
+  }
+  for (double v : {0.5, 9.5, 999999999999999.5, 99999999999999.95, 1e-5, 9.99999999999999999e14, 123456789012345.6,
+                   0.000100000000000000005, 5e-324, 1e308})
+    check(v);
+}
+
+}  // namespace
+}  // namespace eisheet
+
+namespace eisheet {
+namespace {
+
+// The fast reading path must agree with the general decimal conversion.
+TEST(ReadNumber, AgreesWithTheGeneralConversion) {
+  std::uint64_t state = 0x2545F4914F6CDD1Dull;
+  auto next = [&] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = std::to_string(next() % 1000000000000000ull);
+    const std::size_t point = next() % (text.size() + 1);
+    if (point < text.size()) text.insert(point, ".");
+    if (i % 3 == 0) text += "e" + std::to_string(static_cast<int>(next() % 40) - 20);
+    if (i % 5 == 0) text = "-" + text;
+    double fast = 0, general = 0;
+    ASSERT_EQ(readNumber(text, fast), ReadStatus::Ok) << text;
+    const char* first = text.c_str() + (text[0] == '-');
+    std::from_chars(first, text.c_str() + text.size(), general);
+    if (text[0] == '-') general = -general;
+    ASSERT_EQ(fast, general) << text;
+  }
 }
 
 }  // namespace

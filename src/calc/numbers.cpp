@@ -1,7 +1,9 @@
 #include "calc/numbers.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace eisheet {
 
@@ -19,6 +21,10 @@ std::string_view errorKindName(ErrorKind kind) {
 }
 
 namespace {
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -66,6 +72,31 @@ ReadStatus readNumber(std::string_view text, double& value) {
   }
   if (i != t.size()) return ReadStatus::NotANumber;
 
+  // Fast path: at most 15 significant digits and a small power of ten are both exact doubles,
+  // so one division or multiplication gives the correctly rounded value.
+  if (digits <= 15 && exponent > -23 && exponent < 23) {
+    std::uint64_t mantissa = 0;
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    for (std::size_t j = mantissaStart; j < mantissaEnd; ++j) {
+      if (t[j] == '.') {
+        afterPoint = true;
+        continue;
+      }
+      mantissa = mantissa * 10 + static_cast<unsigned>(t[j] - '0');
+      fractionDigits += afterPoint ? 1 : 0;
+    }
+    const long scale = exponent - fractionDigits;
+    if (scale > -23 && scale < 23) {
+      const double m = static_cast<double>(mantissa);
+      const double result = scale < 0 ? m / kPowersOfTen[-scale] : m * kPowersOfTen[scale];
+      if (std::isfinite(result)) {
+        value = negative ? -result : result;
+        return ReadStatus::Ok;
+      }
+    }
+  }
+
   const char* first = t.data() + mantissaStart;
   const char* last = t.data() + t.size();
   double parsed = 0;
@@ -78,7 +109,6 @@ ReadStatus readNumber(std::string_view text, double& value) {
     return ReadStatus::OutOfRange;
   }
   if (ec != std::errc() || ptr != last) return ReadStatus::NotANumber;
-  (void)mantissaEnd;
   value = negative ? -parsed : parsed;
   return ReadStatus::Ok;
 }
@@ -103,17 +133,127 @@ double numberOf(std::string_view text, std::string_view field) {
   return 0;
 }
 
+namespace {
+
+// The slow, always exact path: printf-style %.15G through the precision form of to_chars.
+std::size_t numberTextByPrecision(double value, char* out) {
+  auto [end, ec] = std::to_chars(out, out + 32, value, std::chars_format::general, 15);
+  (void)ec;
+  const std::size_t n = static_cast<std::size_t>(end - out);
+  for (std::size_t i = 0; i < n; ++i)
+    if (out[i] == 'e') out[i] = 'E';
+  return n;
+}
+
+}  // namespace
+
+// The shortest round-trip digits of a double lie within half an ulp of it, much closer than
+// half a unit of the 15th digit; so rounding them to 15 digits gives the same digits as rounding
+// the exact value, unless they end exactly on a tie. That case takes the slow path.
 std::size_t numberText(double value, char* out) {
   if (value == 0) {  // also -0
     out[0] = '0';
     return 1;
   }
-  auto [end, ec] = std::to_chars(out, out + 32, value, std::chars_format::general, 15);
+  // Fast path: when value × 10^k rounds to a whole number m of at most 15 digits, the value lies
+  // within half an ulp of m / 10^k, so that decimal is its 15-digit rounding.
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 1e-4 && magnitude < 1e15) {
+    for (int k = 0; k <= 19; ++k) {
+      const double scaled = magnitude * kPowersOfTen[k];
+      if (scaled >= 1e15) break;
+      if (scaled != std::floor(scaled)) continue;
+      char digits[20];
+      char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(scaled)).ptr;
+      int count = static_cast<int>(end - digits);
+      char* o = out;
+      if (value < 0) *o++ = '-';
+      const int whole = count - k;
+      if (whole <= 0) {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = whole; i < 0; ++i) *o++ = '0';
+        for (int i = 0; i < count; ++i) *o++ = digits[i];
+      } else {
+        for (int i = 0; i < whole; ++i) *o++ = digits[i];
+        if (k > 0) {
+          *o++ = '.';
+          for (int i = whole; i < count; ++i) *o++ = digits[i];
+        }
+      }
+      if (k > 0)
+        while (o[-1] == '0') --o;  // k is the smallest scale found, but stay safe
+      if (o[-1] == '.') --o;
+      return static_cast<std::size_t>(o - out);
+    }
+  }
+  // Subnormals carry fewer digits than the argument below needs.
+  if (std::fabs(value) < std::numeric_limits<double>::min()) return numberTextByPrecision(value, out);
+  char sci[40];
+  auto [end, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
   (void)ec;
-  std::size_t n = static_cast<std::size_t>(end - out);
-  for (std::size_t i = 0; i < n; ++i)
-    if (out[i] == 'e') out[i] = 'E';
-  return n;
+  const char* p = sci;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  char digits[24];
+  int count = 0;
+  for (; p < end && *p != 'e'; ++p)
+    if (*p != '.') digits[count++] = *p;
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
+
+  if (count > 15) {
+    if (digits[15] == '5' && count == 16) return numberTextByPrecision(value, out);
+    const bool up = digits[15] >= '5';
+    count = 15;
+    if (up) {
+      int i = 14;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {  // 999... rounded up to a power of ten
+        digits[0] = '1';
+        for (int j = 1; j < 15; ++j) digits[j] = '0';
+        ++exponent;
+      }
+    }
+  }
+  while (count > 1 && digits[count - 1] == '0') --count;
+
+  char* o = out;
+  if (negative) *o++ = '-';
+  if (exponent < -4 || exponent >= 15) {
+    *o++ = digits[0];
+    if (count > 1) {
+      *o++ = '.';
+      for (int i = 1; i < count; ++i) *o++ = digits[i];
+    }
+    *o++ = 'E';
+    *o++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) *o++ = '0';
+    o = std::to_chars(o, o + 4, magnitude).ptr;
+  } else if (exponent < 0) {
+    *o++ = '0';
+    *o++ = '.';
+    for (int i = -1; i > exponent; --i) *o++ = '0';
+    for (int i = 0; i < count; ++i) *o++ = digits[i];
+  } else {
+    for (int i = 0; i <= exponent; ++i) *o++ = i < count ? digits[i] : '0';
+    if (count > exponent + 1) {
+      *o++ = '.';
+      for (int i = exponent + 1; i < count; ++i) *o++ = digits[i];
+    }
+  }
+  return static_cast<std::size_t>(o - out);
+}
+
+std::size_t numberTextExact(double value, char* out) {
+  if (value == 0) {
+    out[0] = '0';
+    return 1;
+  }
+  return numberTextByPrecision(value, out);
 }
 
 std::string numberText(double value) {

@@ -48,6 +48,8 @@ double numberOf(std::string_view text, std::string_view field);
 std::string numberText(double value);
 // Writes the same text into `out` (at least 32 chars); returns its length.
 std::size_t numberText(double value, char* out);
+// The same text by the plain printf-style path; the reference for numberText.
+std::size_t numberTextExact(double value, char* out);
 
 // Int: the largest whole number not above x.
 inline double Int(double x) { return std::floor(x); }

@@ -1,5 +1,7 @@
 #include "tables/magnet_wire.h"
 
+#include <iterator>
+
 namespace eisheet {
 namespace {
 
@@ -241,10 +243,14 @@ std::span<const SelectionRow> selectionTable() { return kSelection; }
 std::span<const WireGauge> gaugeTable() { return kGauges; }
 std::span<const BuildRow> buildTable() { return kBuilds; }
 
+// The thresholds ascend, so the rows that apply form a prefix of the table: the last row that
+// applies is the first one that applies when searching from the end.
 void selectGauge(double d, WireLookup& wire) {
-  for (const SelectionRow& row : kSelection) {
-    const bool applies = row.strictlyGreater ? d > row.threshold : d >= row.threshold;
-    if (applies) wire.standardDiameter = row.bareDiameter;
+  for (auto row = std::rbegin(kSelection); row != std::rend(kSelection); ++row) {
+    if (row->strictlyGreater ? d > row->threshold : d >= row->threshold) {
+      wire.standardDiameter = row->bareDiameter;
+      return;
+    }
   }
 }
 
@@ -260,8 +266,12 @@ void lookupGauge(double d, WireLookup& wire) {
 }
 
 void lookupBuild(double d, WireLookup& wire) {
-  for (const BuildRow& row : kBuilds)
-    if (d >= row.fromDiameter) wire.build = row.build;
+  for (auto row = std::rbegin(kBuilds); row != std::rend(kBuilds); ++row) {
+    if (d >= row->fromDiameter) {
+      wire.build = row->build;
+      return;
+    }
+  }
 }
 
 }  // namespace eisheet

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2317  # functions called from traps
 # Runs a command against a private CUPS server whose default queue writes PDF files.
 #
 #   tests/cups/with_cups.sh [--no-queue | --down] [--] COMMAND [ARG...]
+#   tests/cups/with_cups.sh --install     only install the packages (before a timed test run)
 #
 #   (default)   server running, queue "eisheet-pdf" is its default printer
 #   --no-queue  server running, no printer at all
@@ -26,13 +28,14 @@ queue=eisheet-pdf
 mode=queue
 
 usage() {
-  sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '3,11p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
 }
 
 while [[ $# -gt 0 ]]; do
   case $1 in
     --no-queue) mode=noqueue ;;
     --down) mode=down ;;
+    --install) mode=install ;;
     --) shift; break ;;
     -h | --help) usage; exit 0 ;;
     -*) echo "with_cups: unknown option $1" >&2; usage >&2; exit 2 ;;
@@ -40,7 +43,7 @@ while [[ $# -gt 0 ]]; do
   esac
   shift
 done
-if [[ $# -eq 0 ]]; then
+if [[ $# -eq 0 && $mode != install ]]; then
   usage >&2
   exit 2
 fi
@@ -65,7 +68,7 @@ ensure_packages() {
   missing=$(pkg_missing cups-daemon cups-client cups-filters poppler-utils)
   [[ -z $missing ]] && return 0
   [[ $(id -u) -eq 0 ]] || die "missing packages ($missing) and not root to install them"
-  log "installing cups cups-filters poppler-utils (missing: $(echo $missing))"
+  log "installing cups cups-filters poppler-utils (missing: ${missing//$'\n'/ })"
   # The package scripts would start the system cupsd; a test run must not leave one behind.
   local policy=/usr/sbin/policy-rc.d made_policy=0
   if [[ ! -e $policy ]]; then
@@ -122,6 +125,7 @@ cleanup() {
   fi
   if [[ -n $tmp && -d $tmp ]]; then
     if [[ ${EISHEET_CUPS_KEEP:-} == 1 ]]; then
+      rm -f "$tmp/owner.pid" # so later runs do not take it for a stale one
       log "kept $tmp"
     else
       rm -rf -- "$tmp"
@@ -129,22 +133,60 @@ cleanup() {
   fi
   exit "$rc"
 }
+on_signal() {
+  if [[ -n $child_pid ]]; then
+    kill -TERM "$child_pid" 2>/dev/null
+    wait "$child_pid" 2>/dev/null
+  fi
+  exit "$1"
+}
+child_pid=
 trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+trap 'on_signal 130' INT
+trap 'on_signal 143' TERM
+trap 'on_signal 129' HUP
+
+# Dirs of runs that were killed with SIGKILL (CTest timeouts): their owner is gone.
+remove_stale() {
+  local d pid
+  for d in /tmp/eisheet-cups.*; do
+    [[ -f $d/owner.pid ]] || continue
+    pid=$(<"$d/owner.pid")
+    [[ $pid =~ ^[0-9]+$ ]] || continue
+    kill -0 "$pid" 2>/dev/null && continue
+    # Only a cupsd that runs on this very dir's config (pids get reused).
+    if [[ -f $d/cupsd.pid ]]; then
+      pid=$(<"$d/cupsd.pid")
+      [[ $pid =~ ^[0-9]+$ ]] && tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF "$d/etc/" &&
+        kill -KILL "$pid" 2>/dev/null
+    fi
+    rm -rf -- "$d"
+  done
+}
+remove_stale
 
 # Short fixed base: a unix socket path must stay under 108 bytes.
 tmp=$(mktemp -d /tmp/eisheet-cups.XXXXXX) || die "mktemp failed"
+echo $$ >"$tmp/owner.pid"
 # Filters run as user lp and must reach the spool below.
 chmod 0755 "$tmp"
 
 ensure_packages
+[[ $mode == install ]] && exit 0
 
 # Clients must see only this server: no user or system default printer overrides.
 unset PRINTER LPDEST
 mkdir -p "$tmp/client"
 export CUPS_SERVERROOT=$tmp/client
+# A personal default (lpoptions -d) would hide ours; libcups finds it only through HOME.
+if [[ -n ${HOME:-} && -f $HOME/.cups/lpoptions ]]; then
+  export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$HOME/.config}
+  export XDG_CACHE_HOME=${XDG_CACHE_HOME:-$HOME/.cache}
+  export XDG_DATA_HOME=${XDG_DATA_HOME:-$HOME/.local/share}
+  mkdir -p "$tmp/home"
+  log "ignoring $HOME/.cups/lpoptions: HOME=$tmp/home for the command"
+  export HOME=$tmp/home
+fi
 export CUPS_SERVER=$tmp/cups.sock
 export EISHEET_CUPS_DIR=$tmp
 export EISHEET_CUPS_MODE=$mode
@@ -234,13 +276,18 @@ start_cupsd() {
   "$cupsd" -f -c "$tmp/etc/cupsd.conf" -s "$tmp/etc/cups-files.conf" \
     </dev/null >"$tmp/log/cupsd.out" 2>&1 &
   cupsd_pid=$!
+  echo "$cupsd_pid" >"$tmp/cupsd.pid"
   export EISHEET_CUPS_PID=$cupsd_pid
   # If this script is killed with SIGKILL the trap cannot run: stop cupsd anyway.
   local me=$$
   (
     while kill -0 "$me" 2>/dev/null; do sleep 1; done
     kill -TERM "$cupsd_pid" 2>/dev/null
-    sleep 5
+    for ((i = 0; i < 50; i++)); do
+      # A zombie counts as gone: our parent, who would reap it, is dead.
+      [[ $(awk '{print $3}' "/proc/$cupsd_pid/stat" 2>/dev/null) =~ ^[RSDT]$ ]] || break
+      sleep 0.1
+    done
     kill -KILL "$cupsd_pid" 2>/dev/null
     [[ ${EISHEET_CUPS_KEEP:-} == 1 ]] || rm -rf -- "$tmp"
   ) </dev/null >/dev/null 2>&1 &
@@ -285,8 +332,13 @@ esac
 
 # --- command ----------------------------------------------------------------
 
-"$@"
+# In the background so a TERM from a test driver reaches the trap at once;
+# 0<&0 keeps stdin, which bash would otherwise point at /dev/null.
+"$@" 0<&0 &
+child_pid=$!
+wait "$child_pid"
 rc=$?
+child_pid=
 if [[ $rc -ne 0 && -s $tmp/log/error_log ]]; then
   log "command failed ($rc); end of the server's error_log:"
   tail -n 15 "$tmp/log/error_log" >&2

@@ -267,6 +267,23 @@ TEST(Fit, WindingsThatDoNotFitEndTheRun) {
   }
 }
 
+TEST(Fit, TheLimitIsNinetyFivePercentForBothFactors) {
+  // A given 0.3 mm secondary is 0.334 mm overall: 0.334² × 242 / 28.21 = 0.9569..., cut to 0.95;
+  // at 8.9 V it has 239 turns and 0.9451... gives 0.94.
+  struct Case {
+    const char* voltage;
+    const char* k2;
+    const char* message;
+  };
+  for (const Case& c : {Case{"9", "0.95", "绕不下"}, Case{"8.9", "0.94", "能绕下"}}) {
+    DesignSheet sheet = sheetWith({{"txtd20", "0.3"}, {"cboU02", c.voltage}});
+    RecordingPlatform platform;
+    ASSERT_FALSE(calculate(sheet, platform));
+    EXPECT_EQ(sheet.text(Field::TextK2), c.k2);
+    EXPECT_EQ(platform.drawn, std::vector<std::string>{c.message}) << c.voltage;
+  }
+}
+
 TEST(Temperature, OnlyTheLoadVoltagesDependOnIt) {
   DesignSheet warm = sheetWith({{"txtT", "75"}});
   DesignSheet cold = sheetWith({{"txtT", "0"}});

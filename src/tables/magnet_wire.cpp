@@ -1,5 +1,6 @@
 #include "tables/magnet_wire.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace eisheet {
@@ -243,15 +244,13 @@ std::span<const SelectionRow> selectionTable() { return kSelection; }
 std::span<const WireGauge> gaugeTable() { return kGauges; }
 std::span<const BuildRow> buildTable() { return kBuilds; }
 
-// The thresholds ascend, so the rows that apply form a prefix of the table: the last row that
-// applies is the first one that applies when searching from the end.
+// The thresholds ascend, so the rows that apply form a prefix of the table, and the last row
+// that applies is found by bisection.
 void selectGauge(double d, WireLookup& wire) {
-  for (auto row = std::rbegin(kSelection); row != std::rend(kSelection); ++row) {
-    if (row->strictlyGreater ? d > row->threshold : d >= row->threshold) {
-      wire.standardDiameter = row->bareDiameter;
-      return;
-    }
-  }
+  const auto end = std::partition_point(std::begin(kSelection), std::end(kSelection), [d](const SelectionRow& row) {
+    return row.strictlyGreater ? d > row.threshold : d >= row.threshold;
+  });
+  if (end != std::begin(kSelection)) wire.standardDiameter = std::prev(end)->bareDiameter;
 }
 
 void lookupGauge(double d, WireLookup& wire) {
@@ -266,12 +265,9 @@ void lookupGauge(double d, WireLookup& wire) {
 }
 
 void lookupBuild(double d, WireLookup& wire) {
-  for (auto row = std::rbegin(kBuilds); row != std::rend(kBuilds); ++row) {
-    if (d >= row->fromDiameter) {
-      wire.build = row->build;
-      return;
-    }
-  }
+  const auto end = std::partition_point(std::begin(kBuilds), std::end(kBuilds),
+                                        [d](const BuildRow& row) { return d >= row.fromDiameter; });
+  if (end != std::begin(kBuilds)) wire.build = std::prev(end)->build;
 }
 
 }  // namespace eisheet

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 run_packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev nlohmann-json3-dev
-              fonts-arphic-ukai fonts-wqy-microhei)
+              fonts-arphic-ukai fonts-wqy-microhei fonts-liberation)
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils cups cups-client cups-filters
                clang-14 libclang-rt-14-dev xvfb xauth python3)
 

@@ -1,0 +1,406 @@
+#include "sheet/form1.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <map>
+
+#include "calc/calculation.h"
+#include "sheet/commands.h"
+#include "sheet/form1_fonts.h"
+#include "sheet/form1_layout.h"
+
+namespace eisheet {
+namespace {
+
+using layout::Control;
+using layout::Kind;
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect pixelRect(const Control& c) {
+  return {layout::toPx(c.left), layout::toPx(c.top), layout::toPx(c.width), layout::toPx(c.height)};
+}
+
+QFont fontOf(layout::FontId id) {
+  switch (id) {
+    case layout::FontId::Kai18Bold: return sheetFont(kKaiFamily, 18, true);
+    case layout::FontId::Kai12Bold: return sheetFont(kKaiFamily, 12, true);
+    case layout::FontId::Arial9Bold: return sheetFont(kArialFamily, 9, true);
+    case layout::FontId::Arial9: return sheetFont(kArialFamily, 9, false);
+    case layout::FontId::Ui: break;
+  }
+  return uiFont();
+}
+
+bool isColour(layout::Rgb rgb) { return rgb != layout::kDefault && rgb != layout::kWindow; }
+QColor colourOf(layout::Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+Qt::Alignment alignmentOf(const Control& c) {
+  return c.align == layout::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// Text boxes and combo boxes: the background is the Base role, the text the Text role.
+void colourField(QWidget* widget, const Control& c, const QPalette& windowPalette) {
+  QPalette palette = widget->palette();
+  if (c.back == layout::kWindow)
+    palette.setColor(QPalette::Base, windowPalette.color(QPalette::Window));
+  else if (isColour(c.back))
+    palette.setColor(QPalette::Base, colourOf(c.back));
+  if (isColour(c.fore)) palette.setColor(QPalette::Text, colourOf(c.fore));
+  widget->setPalette(palette);
+}
+
+// Labels and frames paint the Window role themselves when they have a colour of their own.
+void colourPanel(QWidget* widget, const Control& c) {
+  QPalette palette = widget->palette();
+  if (isColour(c.back)) {
+    palette.setColor(QPalette::Window, colourOf(c.back));
+    widget->setAutoFillBackground(true);
+  }
+  if (isColour(c.fore)) palette.setColor(QPalette::WindowText, colourOf(c.fore));
+  widget->setPalette(palette);
+}
+
+const FrameInfo* frameNamed(std::string_view name) {
+  for (const FrameInfo& info : allFrames())
+    if (info.name == name) return &info;
+  return nullptr;
+}
+
+}  // namespace
+
+QString errorKindChinese(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::TypeMismatch: return QStringLiteral("类型不匹配");
+    case ErrorKind::DivisionByZero: return QStringLiteral("除数为零");
+    case ErrorKind::Overflow: return QStringLiteral("溢出");
+    case ErrorKind::InvalidArgument: return QStringLiteral("无效参数");
+    case ErrorKind::UnknownSize: return QStringLiteral("未知的铁心规格");
+    case ErrorKind::Cancelled: return QStringLiteral("已取消");
+    case ErrorKind::PrinterFailure: return QStringLiteral("打印机错误");
+  }
+  return QStringLiteral("错误");
+}
+
+QString errorMessageText(const CalcError& error) {
+  QString text = errorKindChinese(error.kind) + QStringLiteral(" (") + qs(errorKindName(error.kind)) +
+                 QStringLiteral(")");
+  if (!error.message.empty()) text += QStringLiteral("\n\n") + qs(error.message);
+  if (!error.field.empty() && error.message.find(error.field) == std::string::npos)
+    text += QStringLiteral("\n字段 (field): ") + qs(error.field);
+  return text;
+}
+
+Form1::Form1(PrintTargets targets, QWidget* parent)
+    : QWidget(parent), targets_(std::move(targets)), dataLines_(targets_.dataLines) {
+  installFontSubstitutions();
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Form1"));
+  setFont(uiFont());
+  setFixedSize(layout::toPx(layout::kClientWidth), layout::toPx(layout::kClientHeight));
+  buildControls();
+  chainTabOrder();
+}
+
+Form1::~Form1() { finishDataLines(); }
+
+void Form1::buildControls() {
+  std::map<std::string_view, QGroupBox*> frames;
+  const QPalette windowPalette = palette();
+
+  auto build = [&](const Control& c) {
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+      case Kind::Label: {
+        auto* label = new QLabel(qs(c.caption), this);
+        label->setTextFormat(Qt::PlainText);
+        // A label that has room for one line only keeps it whole and is cut at its right edge,
+        // rather than wrapping its last characters out of sight.
+        const QFont font = fontOf(c.font);
+        label->setWordWrap(layout::toPx(c.height) >= 2 * QFontMetrics(font).lineSpacing());
+        label->setAlignment(alignmentOf(c) | Qt::AlignTop);
+        colourPanel(label, c);
+        widget = label;
+        break;
+      }
+      case Kind::TextBox: {
+        const Field field = *fieldByName(c.name);
+        auto* edit = new QLineEdit(qs(fieldInfo(field).defaultText), this);
+        edit->setFrame(c.border);
+        edit->setAlignment(alignmentOf(c) | Qt::AlignVCenter);
+        edit->setCursorPosition(0);
+        colourField(edit, c, windowPalette);
+        edits_[static_cast<std::size_t>(field)] = edit;
+        widget = edit;
+        break;
+      }
+      case Kind::ComboBox: {
+        const Field field = *fieldByName(c.name);
+        const FieldInfo& info = fieldInfo(field);
+        auto* combo = new QComboBox(this);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);  // the list is fixed
+        combo->setCompleter(nullptr);                 // typing is taken as it is typed
+        for (std::string_view choice : info.choices) combo->addItem(qs(choice));
+        combo->setEditText(qs(info.defaultText));
+        combo->lineEdit()->setCursorPosition(0);
+        colourField(combo, c, windowPalette);
+        edits_[static_cast<std::size_t>(field)] = combo->lineEdit();
+        widget = combo;
+        break;
+      }
+      case Kind::Frame: {
+        const FrameInfo* info = frameNamed(c.name);
+        auto* group = new QGroupBox(qs(info->caption), this);
+        colourPanel(group, c);
+        frames[c.name] = group;
+        widget = group;
+        break;
+      }
+      case Kind::Option: {
+        const OptionInfo& info = optionInfo(*optionByName(c.name));
+        // Siblings in one frame are exclusive by themselves.
+        auto* button = new QRadioButton(qs(info.caption), frames.at(c.frame));
+        // Tab stops at the selected option of a frame; the arrow keys move within it.
+        connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+          button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+        button->setFocusPolicy(Qt::ClickFocus);
+        button->setChecked(frameInfo(info.frame).defaultOption == info.option);
+        options_[static_cast<std::size_t>(info.option)] = button;
+        widget = button;
+        break;
+      }
+      case Kind::Button: {
+        auto* button = new QPushButton(qs(c.caption), this);
+        button->setAutoDefault(false);
+        widget = button;
+        break;
+      }
+    }
+    widget->setObjectName(qs(c.name));
+    const bool field = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
+    widget->setFont(field && c.font == layout::FontId::Ui ? fieldFont() : fontOf(c.font));
+    widget->setGeometry(pixelRect(c));
+    controls_.emplace_back(c.name, widget);
+  };
+
+  // Labels first: they lie below every other control, as a sheet's printed texts do.
+  for (const Control& c : layout::controls())
+    if (c.kind == Kind::Label) build(c);
+  for (const Control& c : layout::controls())
+    if (c.kind != Kind::Label) build(c);
+
+  for (QLineEdit* edit : edits_)
+    connect(edit, &QLineEdit::returnPressed, this, &Form1::cmdcaculate_Click);
+  auto clicked = [this](const char* name, void (Form1::*slot)()) {
+    connect(static_cast<QPushButton*>(control(name)), &QPushButton::clicked, this, slot);
+  };
+  clicked("cmdcaculate", &Form1::cmdcaculate_Click);
+  clicked("cmdclear", &Form1::cmdclear_Click);
+  clicked("cmdPrint", &Form1::cmdPrint_Click);
+  clicked("cmdexit", &Form1::cmdexit_Click);
+}
+
+// Tab order: by group (inputs first), then in reading order: rows from top to bottom, a row
+// being the controls whose middles lie within 150 twips of its first one, left to right.
+void Form1::chainTabOrder() {
+  struct Stop {
+    layout::TabGroup group;
+    int middle, left, row;
+    QWidget* widget;
+  };
+  std::vector<Stop> stops;
+  for (const Control& c : layout::controls()) {
+    if (c.tab == layout::TabGroup::None) continue;
+    int left = c.left, top = c.top;
+    if (c.kind == Kind::Option) {
+      const Control* frame = layout::findControl(c.frame);
+      left += frame->left;
+      top += frame->top;
+    }
+    stops.push_back({c.tab, top + c.height / 2, left, 0, control(c.name)});
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+    return a.group != b.group ? a.group < b.group : a.middle < b.middle;
+  });
+  int row = 0, rowMiddle = 0;
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    if (i == 0 || stops[i].group != stops[i - 1].group || stops[i].middle - rowMiddle > 150) {
+      ++row;
+      rowMiddle = stops[i].middle;
+    }
+    stops[i].row = row;
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+    return a.row != b.row ? a.row < b.row : a.left < b.left;
+  });
+  for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+  if (!stops.empty()) stops.front().widget->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Form1::control(std::string_view name) const {
+  for (const auto& [controlName, widget] : controls_)
+    if (controlName == name) return widget;
+  return nullptr;
+}
+
+QString Form1::fieldText(Field field) const { return edits_[static_cast<std::size_t>(field)]->text(); }
+
+void Form1::setFieldText(Field field, const QString& text) {
+  QLineEdit* edit = edits_[static_cast<std::size_t>(field)];
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
+
+bool Form1::isChecked(Option option) const { return options_[static_cast<std::size_t>(option)]->isChecked(); }
+void Form1::check(Option option) { options_[static_cast<std::size_t>(option)]->setChecked(true); }
+
+QStringList Form1::drawnLines() const {
+  QStringList lines;
+  for (const DrawnLine& line : drawn_) lines << line.text;
+  return lines;
+}
+
+void Form1::readControls() {
+  for (const FieldInfo& info : allFields())
+    sheet_.setText(info.field, fieldText(info.field).toStdString());
+  for (const OptionInfo& info : allOptions())
+    if (isChecked(info.option)) sheet_.select(info.option);
+}
+
+void Form1::writeControls() {
+  for (const FieldInfo& info : allFields()) {
+    const QString text = QString::fromStdString(sheet_.text(info.field));
+    if (fieldText(info.field) != text) setFieldText(info.field, text);
+  }
+  for (const OptionInfo& info : allOptions())
+    if (sheet_.isSelected(info.option) && !isChecked(info.option)) check(info.option);
+}
+
+void Form1::setPrintTargets(PrintTargets targets) {
+  targets_ = std::move(targets);
+  dataLines_.setTarget(targets_.dataLines);
+}
+
+void Form1::finishDataLines() { dataLines_.finish(); }
+
+void Form1::report(const CalcError& error) {
+  QMessageBox box(QMessageBox::Warning, windowTitle(), errorMessageText(error), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("errorMessage"));
+  box.exec();
+}
+
+void Form1::cmdcaculate_Click() {
+  if (running_) return;  // Enter in a field while a run waits for its question
+  running_ = true;
+  readControls();
+  lastError_ = calculate(sheet_, *this);
+  // The run wrote into the sheet; the controls show all of it at once.
+  writeControls();
+  update();
+  if (lastError_ && lastError_->kind != ErrorKind::Cancelled) report(*lastError_);
+  running_ = false;
+}
+
+void Form1::cmdclear_Click() {
+  readControls();
+  clearSheet(sheet_, *this);
+  writeControls();
+}
+
+void Form1::cmdPrint_Click() {
+  const QImage image = grab().toImage();
+  try {
+    printImage(image, targets_.windowImage);
+    lastError_.reset();
+  } catch (const PrinterError& error) {
+    lastError_ = CalcError{ErrorKind::PrinterFailure, error.what(), {}};
+    report(*lastError_);
+  }
+}
+
+void Form1::cmdexit_Click() {
+  close();
+  QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  finishDataLines();
+  event->accept();
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  for (const layout::Rule& rule : layout::rules()) {
+    QPen pen(colourOf(rule.colour), rule.width);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.drawLine(layout::toPx(rule.x1), layout::toPx(rule.y1), layout::toPx(rule.x2),
+                     layout::toPx(rule.y2));
+  }
+  painter.setPen(palette().color(QPalette::WindowText));
+  for (const DrawnLine& line : drawn_) {
+    painter.setFont(line.font);
+    painter.drawText(QPoint(0, line.top + QFontMetrics(line.font).ascent()), line.text);
+  }
+}
+
+std::string Form1::longDate() {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
+}
+
+void Form1::clearDrawing() {
+  drawn_.clear();
+  drawTop_ = 0;
+  update();
+}
+
+void Form1::drawLine(std::string_view text) {
+  // Each line keeps the font it was drawn in; the next one starts below it.
+  const QFont current = font();
+  drawn_.push_back({qs(text), current, drawTop_});
+  drawTop_ += QFontMetrics(current).height();
+  update();
+}
+
+void Form1::setDrawingFontSize(int points) {
+  QFont drawing = font();
+  drawing.setPointSize(points);
+  setFont(drawing);
+}
+
+std::optional<std::string> Form1::askSection(std::string_view prompt, bool previousNotANumber) {
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("sectionQuestion"));
+  dialog.setWindowTitle(windowTitle());
+  dialog.setInputMode(QInputDialog::TextInput);
+  QString label = qs(prompt);
+  if (previousNotANumber)
+    label += QStringLiteral("\n\n上次的回答不是数字，请输入数字 0 或 1\n(the answer was not a number: enter 0 or 1)");
+  dialog.setLabelText(label);
+  dialog.setTextValue(QString());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
+}
+
+void Form1::printLine(std::string_view line) { dataLines_.printLine(line); }
+
+}  // namespace eisheet

@@ -1,0 +1,108 @@
+#pragma once
+// Form1: the data sheet window. It owns the DesignSheet, builds its controls from the layout
+// table, runs the four commands and is the platform the calculation runs on: date, drawing
+// surface of the fit message, the section question and the data-line printer.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calc/numbers.h"
+#include "sheet/design_sheet.h"
+#include "sheet/form1_printer.h"
+#include "sheet/platform.h"
+
+class QLineEdit;
+class QRadioButton;
+
+namespace eisheet {
+
+// Where the two kinds of printout go; empty file names mean the system's default printer.
+struct PrintTargets {
+  PrintTarget dataLines;    // the data lines of the printing runs
+  PrintTarget windowImage;  // the image of the window (Print)
+};
+
+// The kind of error in Chinese, as the message box names it next to errorKindName().
+QString errorKindChinese(ErrorKind kind);
+// The text of the message box for a stopped run or print.
+QString errorMessageText(const CalcError& error);
+
+class Form1 : public QWidget, public Platform {
+  Q_OBJECT
+
+ public:
+  explicit Form1(PrintTargets targets = {}, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // The sheet as of the last command; fieldText() reads what the control shows now.
+  const DesignSheet& sheet() const { return sheet_; }
+  QString fieldText(Field field) const;
+  void setFieldText(Field field, const QString& text);
+  bool isChecked(Option option) const;
+  void check(Option option);
+
+  // The control of that name in the layout table (labels included), or nullptr.
+  QWidget* control(std::string_view name) const;
+
+  // The lines drawn onto the sheet since it was last cleared.
+  QStringList drawnLines() const;
+  // The error that stopped the last command (calculation or print), if any.
+  const std::optional<CalcError>& lastError() const { return lastError_; }
+
+  void setPrintTargets(PrintTargets targets);  // completes an open data-line document first
+  const PrintTargets& printTargets() const { return targets_; }
+  // Completes the data-line document (Exit, closing the window and the destructor do it).
+  void finishDataLines();
+  bool dataLineDocumentOpen() const { return dataLines_.isOpen(); }
+
+  // Platform
+  std::string longDate() override;
+  void clearDrawing() override;
+  void drawLine(std::string_view text) override;
+  void setDrawingFontSize(int points) override;
+  std::optional<std::string> askSection(std::string_view prompt, bool previousNotANumber) override;
+  void printLine(std::string_view line) override;
+
+ public slots:
+  void cmdcaculate_Click();
+  void cmdclear_Click();
+  void cmdPrint_Click();
+  void cmdexit_Click();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct DrawnLine {
+    QString text;
+    QFont font;
+    int top;
+  };
+
+  void buildControls();
+  void chainTabOrder();
+  void readControls();   // controls -> sheet
+  void writeControls();  // sheet -> controls
+  void report(const CalcError& error);
+
+  DesignSheet sheet_;
+  PrintTargets targets_;
+  DataLineDocument dataLines_;
+  std::array<QLineEdit*, kFieldCount> edits_{};  // for a combo box, its own line edit
+  std::array<QRadioButton*, static_cast<std::size_t>(Option::Count)> options_{};
+  std::vector<std::pair<std::string_view, QWidget*>> controls_;
+  std::vector<DrawnLine> drawn_;
+  int drawTop_ = 0;
+  bool running_ = false;
+  std::optional<CalcError> lastError_;
+};
+
+}  // namespace eisheet

@@ -1,0 +1,101 @@
+#include "sheet/form1_printer.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "sheet/platform.h"
+
+namespace eisheet {
+namespace {
+
+[[noreturn]] void fail(const QString& chinese, const char* english, const QString& detail = {}) {
+  QString text = chinese + QStringLiteral(" (") + QString::fromUtf8(english) + QStringLiteral(")");
+  if (!detail.isEmpty()) text += QStringLiteral(": ") + detail;
+  throw PrinterError(text.toStdString());
+}
+
+QString targetName(const PrintTarget& target, const QPrinter& printer) {
+  return target.isDefaultPrinter() ? printer.printerName() : target.pdfFile;
+}
+
+}  // namespace
+
+std::unique_ptr<QPrinter> makePrinter(const PrintTarget& target, const QString& documentName) {
+  std::unique_ptr<QPrinter> printer;
+  if (target.isDefaultPrinter()) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) fail(QStringLiteral("没有默认打印机"), "no default printer");
+    printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  } else {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(target.pdfFile);
+  }
+  printer->setDocName(documentName);
+  return printer;
+}
+
+DataLineDocument::DataLineDocument(PrintTarget target) : target_(std::move(target)) {}
+
+DataLineDocument::~DataLineDocument() { finish(); }
+
+void DataLineDocument::setTarget(PrintTarget target) {
+  finish();
+  target_ = std::move(target);
+}
+
+void DataLineDocument::open() {
+  std::unique_ptr<QPrinter> printer = makePrinter(target_, QStringLiteral("eisheet"));
+  auto painter = std::make_unique<QPainter>();
+  if (!painter->begin(printer.get()))
+    fail(QStringLiteral("无法打开打印机"), "the printer cannot be opened", targetName(target_, *printer));
+  printer_ = std::move(printer);
+  painter_ = std::move(painter);
+  y_ = 0;
+  pages_ = 1;
+}
+
+void DataLineDocument::drop() {
+  if (painter_ && painter_->isActive()) painter_->end();
+  painter_.reset();
+  printer_.reset();
+}
+
+void DataLineDocument::printLine(std::string_view line) {
+  if (!painter_) open();
+  // The printer's own font and margins; the painter's origin is the printable area's corner.
+  const QFontMetricsF metrics(painter_->font(), printer_.get());
+  const double pageHeight = printer_->height();
+  if (y_ > 0 && y_ + metrics.height() > pageHeight) {
+    if (!printer_->newPage()) {
+      const QString name = targetName(target_, *printer_);
+      drop();
+      fail(QStringLiteral("打印机无法换页"), "the printer cannot start a new page", name);
+    }
+    y_ = 0;
+    ++pages_;
+  }
+  painter_->drawText(QPointF(0, y_ + metrics.ascent()),
+                     QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  y_ += metrics.lineSpacing();
+  ++lines_;
+}
+
+void DataLineDocument::finish() { drop(); }
+
+void printImage(const QImage& image, const PrintTarget& target) {
+  std::unique_ptr<QPrinter> printer = makePrinter(target, QStringLiteral("Form1"));
+  QPainter painter;
+  if (!painter.begin(printer.get()))
+    fail(QStringLiteral("无法打开打印机"), "the printer cannot be opened", targetName(target, *printer));
+  const QRect page = painter.viewport();
+  const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(page.topLeft(), size), image);
+  if (!painter.end()) fail(QStringLiteral("打印失败"), "printing failed", targetName(target, *printer));
+}
+
+}  // namespace eisheet

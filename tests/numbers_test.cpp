@@ -177,9 +177,12 @@ TEST(ReadNumber, AgreesWithTheGeneralConversion) {
   for (int i = 0; i < 200000; ++i) {
     std::string text = std::to_string(next() % 1000000000000000ull);
     const std::size_t point = next() % (text.size() + 1);
-    if (point < text.size()) text.insert(point, ".");
-    if (i % 3 == 0) text += "e" + std::to_string(static_cast<int>(next() % 40) - 20);
-    if (i % 5 == 0) text = "-" + text;
+    if (point < text.size()) text.insert(text.begin() + static_cast<std::ptrdiff_t>(point), '.');
+    if (i % 3 == 0) {
+      text += 'e';
+      text += std::to_string(static_cast<int>(next() % 40) - 20);
+    }
+    if (i % 5 == 0) text.insert(text.begin(), '-');
     double fast = 0, general = 0;
     ASSERT_EQ(readNumber(text, fast), ReadStatus::Ok) << text;
     const char* first = text.c_str() + (text[0] == '-');

@@ -145,6 +145,9 @@ std::optional<Option> optionByName(std::string_view name) {
   return std::nullopt;
 }
 
+// Out of line: GCC 12 warns falsely (-Wrestrict) when a short literal assignment is inlined.
+void DesignSheet::setText(Field field, std::string_view text) { texts_[index(field)].assign(text); }
+
 DesignSheet::DesignSheet() {
   for (const FieldInfo& info : kFields) texts_[index(info.field)].assign(info.defaultText);
   for (const FrameInfo& info : kFrames) selected_[static_cast<std::size_t>(info.frame)] = info.defaultOption;

@@ -89,7 +89,7 @@ class DesignSheet {
   DesignSheet();  // the defaults of a newly opened window
 
   const std::string& text(Field field) const { return texts_[index(field)]; }
-  void setText(Field field, std::string_view text) { texts_[index(field)].assign(text); }
+  void setText(Field field, std::string_view text);
 
   Option selected(Frame frame) const { return selected_[static_cast<std::size_t>(frame)]; }
   bool isSelected(Option option) const { return selected(optionInfo(option).frame) == option; }

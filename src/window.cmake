@@ -10,7 +10,10 @@ add_library(eisheet_window STATIC
   sheet/form1_printer.cpp
   app/window_main.cpp
 )
-target_link_libraries(eisheet_window PUBLIC eisheet_engine Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+# libcups: whether the server took a job, which Qt does not tell.
+find_package(Cups REQUIRED)
+target_link_libraries(eisheet_window PUBLIC eisheet_engine Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
+                      PRIVATE Cups::Cups)
 
 add_executable(eisheet app/main.cpp)
 target_link_libraries(eisheet PRIVATE eisheet_batch eisheet_window)

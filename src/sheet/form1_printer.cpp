@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cups/cups.h>
+#include <iostream>
 
 #include "sheet/platform.h"
 
@@ -19,6 +21,16 @@ namespace {
 
 QString targetName(const PrintTarget& target, const QPrinter& printer) {
   return target.isDefaultPrinter() ? printer.printerName() : target.pdfFile;
+}
+
+// Qt sends the job to CUPS inside QPainter::end() and returns true even when the server
+// refuses it; libcups keeps the status of this thread's last request. Empty when it was taken.
+QString refusedJob(const PrintTarget& target) {
+  if (!target.isDefaultPrinter()) return {};
+  const ipp_status_t status = cupsLastError();
+  if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) return {};
+  return QString::fromUtf8(cupsLastErrorString()) +
+         QStringLiteral(" (IPP 0x%1)").arg(static_cast<int>(status), 4, 16, QChar('0'));
 }
 
 }  // namespace
@@ -84,7 +96,17 @@ void DataLineDocument::printLine(std::string_view line) {
   ++lines_;
 }
 
-void DataLineDocument::finish() { drop(); }
+void DataLineDocument::finish() {
+  if (!painter_) return;
+  const QString name = targetName(target_, *printer_);
+  const QString problem =
+      painter_->end() ? refusedJob(target_) : QStringLiteral("the document cannot be completed");
+  drop();
+  // This runs as the program ends: no window is left to show it.
+  if (!problem.isEmpty())
+    std::cerr << "eisheet: 数据行没有打印 (the data lines were not printed) on " << name.toStdString()
+              << ": " << problem.toStdString() << std::endl;
+}
 
 void printImage(const QImage& image, const PrintTarget& target) {
   std::unique_ptr<QPrinter> printer = makePrinter(target, QStringLiteral("Form1"));
@@ -96,6 +118,10 @@ void printImage(const QImage& image, const PrintTarget& target) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRect(page.topLeft(), size), image);
   if (!painter.end()) fail(QStringLiteral("打印失败"), "printing failed", targetName(target, *printer));
+  const QString refused = refusedJob(target);
+  if (!refused.isEmpty())
+    fail(QStringLiteral("打印机拒绝了打印任务"), "the printer refused the job",
+         targetName(target, *printer) + QStringLiteral(": ") + refused);
 }
 
 }  // namespace eisheet

@@ -32,7 +32,8 @@ class DataLineDocument {
 
   // Throws PrinterError when the printer is missing or cannot be opened or cannot start a page.
   void printLine(std::string_view line);
-  // Completes the document and hands it to the printer; nothing when none is open.
+  // Completes the document and hands it to the printer; nothing when none is open. It runs as
+  // the program ends, so a document the printer does not take is reported on stderr.
   void finish();
 
   bool isOpen() const { return painter_ != nullptr; }
@@ -53,7 +54,8 @@ class DataLineDocument {
   int pages_ = 0;
 };
 
-// Prints `image` scaled to fit the page, keeping its proportions. Throws PrinterError.
+// Prints `image` scaled to fit the page, keeping its proportions. Throws PrinterError, also
+// when the printer refuses the job.
 void printImage(const QImage& image, const PrintTarget& target);
 
 }  // namespace eisheet

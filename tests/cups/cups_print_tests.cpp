@@ -5,64 +5,16 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QString>
-#include <QStringList>
+
+#include "cups_support.h"
 
 namespace {
 
-QString env(const char *name) { return qEnvironmentVariable(name); }
-
-struct ToolResult {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-ToolResult runTool(const QString &program, const QStringList &args, int timeoutMs = 90000) {
-  QProcess p;
-  p.start(program, args);
-  ToolResult r;
-  if (!p.waitForStarted(10000)) {
-    r.err = program + ": " + p.errorString();
-    return r;
-  }
-  if (!p.waitForFinished(timeoutMs)) {
-    p.kill();
-    p.waitForFinished(5000);
-    r.err = program + ": timed out";
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
-}
-
-// Chinese glyphs need one of these installed; without them pdftotext cannot get the text back.
-QString chineseFont() {
-  const QStringList families = QFontDatabase::families();
-  for (const char *f : {"AR PL UKai CN", "WenQuanYi Micro Hei"})
-    if (families.contains(QString::fromUtf8(f)))
-      return QString::fromUtf8(f);
-  return {};
-}
-
-// Waits for the queue to drain; returns the PDF's text, one '\f' after each page.
-// NFKC: pdftotext hands back the ligatures the font shaper chose ("fi" as U+FB01).
-QString waitAndExtractText() {
-  ToolResult w = runTool(env("EISHEET_CUPS_WAIT"), {});
-  EXPECT_EQ(w.exitCode, 0) << w.err.toStdString();
-  if (w.exitCode != 0)
-    return {};
-  ToolResult t = runTool("pdftotext", {"-layout", env("EISHEET_CUPS_OUT"), "-"});
-  EXPECT_EQ(t.exitCode, 0) << t.err.toStdString();
-  return t.out.normalized(QString::NormalizationForm_KC);
-}
+using namespace eisheet::cups;
 
 class CupsQueue : public ::testing::Test {
 protected:

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the sheet fuzzer with clang-14 under AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs it on a copy of fuzz/corpus for SECONDS (default 120). Fails on any crash, leak, timeout
+# or broken sheet property; the input that broke it is left in $BUILD/fuzz-run/artifacts.
+#   fuzz/run_fuzz.sh [SECONDS]        build dir: $EISHEET_FUZZ_BUILD, default build-fuzz
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-120}"
+build="${EISHEET_FUZZ_BUILD:-build-fuzz}"
+
+need=()
+command -v clang++-14 >/dev/null || need+=(clang-14)
+compgen -G "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null || need+=(libclang-rt-14-dev)
+command -v cmake >/dev/null || need+=(cmake)
+command -v ninja >/dev/null || need+=(ninja-build)
+if [ ${#need[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  $sudo apt-get install -y --no-install-recommends "${need[@]}"
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DEISHEET_FUZZ=ON -DEISHEET_SANITIZE=ON -DEISHEET_WINDOW=OFF -DEISHEET_TESTS=OFF -DEISHEET_BENCH=OFF
+cmake --build "$build" --target sheet_fuzzer sheet_replay
+
+run="$build/fuzz-run"
+rm -rf "$run"
+mkdir -p "$run/corpus" "$run/artifacts"
+cp fuzz/corpus/* "$run/corpus/"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+status=0
+"$build/fuzz/sheet_fuzzer" -max_total_time="$seconds" -max_len=2048 -timeout=10 -rss_limit_mb=2048 \
+  -dict=fuzz/sheet.dict -print_final_stats=1 -artifact_prefix="$run/artifacts/" "$run/corpus" || status=$?
+
+if [ "$status" -ne 0 ] || [ -n "$(ls -A "$run/artifacts")" ]; then
+  echo "fuzzing failed (status $status); inputs in $run/artifacts:" >&2
+  for input in "$run/artifacts"/*; do
+    [ -e "$input" ] || continue
+    echo "--- $input" >&2
+    "$build/fuzz/sheet_replay" "$input" >&2 || true
+  done
+  exit 1
+fi
+echo "fuzzing passed: $seconds s, corpus $(ls "$run/corpus" | wc -l) inputs"

@@ -52,6 +52,19 @@ void DefaultSheetRepeated(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(calculate(sheet, platform));
 }
 
+// What runSheet spends outside the calculation (timer pause and the sheet copy), to subtract.
+void TimerPauseOverhead(benchmark::State& state) {
+  const DesignSheet start;
+  DesignSheet sheet = start;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sheet = start;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(sheet);
+  }
+}
+
+BENCHMARK(TimerPauseOverhead);
 BENCHMARK(DefaultSheet);
 BENCHMARK(FourSecondaries);
 BENCHMARK(DefaultSheetRepeated);

@@ -162,9 +162,10 @@ std::size_t numberText(double value, char* out) {
     for (int k = 0; k <= 19; ++k) {
       const double scaled = magnitude * kPowersOfTen[k];
       if (scaled >= 1e15) break;
-      if (scaled != std::floor(scaled)) continue;
+      const auto integer = static_cast<std::uint64_t>(scaled);  // below 1e15: exact when whole
+      if (static_cast<double>(integer) != scaled) continue;
       char digits[20];
-      char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(scaled)).ptr;
+      char* end = std::to_chars(digits, digits + sizeof digits, integer).ptr;
       int count = static_cast<int>(end - digits);
       char* o = out;
       if (value < 0) *o++ = '-';

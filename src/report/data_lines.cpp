@@ -7,9 +7,12 @@ namespace eisheet {
 
 DataLine& DataLine::number(double value) {
   char buffer[32];
-  const std::size_t n = numberText(value, buffer);
-  if (buffer[0] != '-') line_ += ' ';
-  line_.append(buffer, n);
+  return number(std::string_view(buffer, numberText(value, buffer)));
+}
+
+DataLine& DataLine::number(std::string_view numberText) {
+  if (!numberText.starts_with('-')) line_ += ' ';
+  line_ += numberText;
   line_ += ' ';
   return *this;
 }
@@ -19,9 +22,9 @@ namespace {
 constexpr std::string_view kSeparator = "--------------------------------";
 
 // The diameter as entered when it was given (or the winding was skipped), else the chosen size.
-DataLine& diameter(DataLine& line, const Winding& w) {
+DataLine& diameter(DataLine& line, const Winding& w, const DesignSheet& sheet) {
   if (w.diameterGiven || !w.computed) return line.text(w.diameterField.text());
-  return line.number(w.D.value());
+  return line.number(sheet.text(w.diameterField.field()));
 }
 
 }  // namespace
@@ -31,6 +34,8 @@ void printDataLines(Run& run) {
   auto& w = run.windings;
   Winding& p = run.primary();
   DataLine line;
+  // Every number the run wrote into a field prints as that field's text.
+  auto written = [&](Field field) -> std::string_view { return run.sheet.text(field); };
   auto print = [&](DataLine& l) {
     run.platform.printLine(l.str());
     l.clear();
@@ -38,33 +43,39 @@ void printDataLines(Run& run) {
 
   print(line.text(run.date));
   line.text("  负载磁通密度   B=");
-  if (run.turnsGiven) line.number(run.Bcomputed.value());
+  if (run.turnsGiven) line.number(written(Field::txtB));
   else line.text(run.B.text());
   print(line.text("T"));
-  print(line.text("  实际电压调整率 U2%=").number(run.regulation[0].value()).text("%"));
+  print(line.text("  实际电压调整率 U2%=").number(written(Field::txtU21)).text("%"));
   print(line.text("  初  级  电  压 U1 = ").text(p.U.text()).text("V"));
   print(line.text("  频          率  F = ").number(run.F.value()).text("Hz"));
-  print(line.text("  输  出  功  率 P2=").number(run.P2.value()).text("w"));
+  print(line.text("  输  出  功  率 P2=").number(written(Field::txtP2)).text("w"));
   print(line.text(kSeparator));
-  print(line.text(" R1=").number(p.R.value()).text("ohm  G1=").number(p.G.value()).text("g "));
-  diameter(line.text(" D1="), p).text("mm  N1=");
+  print(line.text(" R1=").number(written(Field::txtR1)).text("ohm  G1=").number(written(Field::txtG1)).text("g "));
+  diameter(line.text(" D1="), p, run.sheet).text("mm  N1=");
   if (run.turnsGiven) line.text(run.W1.text());
-  else line.number(p.N.value());
+  else line.number(written(Field::TextN1));
   print(line);
 
   // Each secondary block is printed when its own turns are not 0; the four blocks differ in
   // their spacing and in where the regulation stands.
+  constexpr Field kResistance[] = {Field::txtR2, Field::txtR3, Field::txtR4, Field::txtR5};
+  constexpr Field kWeight[] = {Field::txtG2, Field::txtG3, Field::txtG4, Field::txtG5};
+  constexpr Field kTurns[] = {Field::TextN2, Field::TexTN3, Field::TextN4, Field::TextN5};
+  constexpr Field kLoadVoltage[] = {Field::txtU22, Field::txtU33, Field::txtU44, Field::txtU55};
   auto resistanceLine = [&](int k, std::string_view r, std::string_view g) {
-    print(line.text(r).numberIf(w[k].computed, w[k].R.value()).text(g).numberIf(w[k].computed, w[k].G.value()).text("g "));
+    print(line.text(r).numberIf(w[k].computed, written(kResistance[k - 1])).text(g)
+              .numberIf(w[k].computed, written(kWeight[k - 1])).text("g "));
   };
   auto diameterLine = [&](int k, std::string_view d, std::string_view n) {
-    print(diameter(line.text(d), w[k]).text(n).number(w[k].N.value()));
+    print(diameter(line.text(d), w[k], run.sheet).text(n).number(written(kTurns[k - 1])));
   };
+  auto loadVoltageOf = [&](int k) { return written(kLoadVoltage[k - 1]); };
   auto loadVoltage = [&](int k) { return run.hasLoadVoltage[k - 1]; };
 
   if (w[1].N != 0) {
     print(line.text(kSeparator));
-    print(line.text(" U2=").numberIf(loadVoltage(1), run.loadVoltage[0].value()).text("V   I2 =")
+    print(line.text(" U2=").numberIf(loadVoltage(1), loadVoltageOf(1)).text("V   I2 =")
               .text(w[1].I.text()).text("A"));
     print(line.text("U20=").text(w[1].U.text()));
     resistanceLine(1, " R2=", "ohm  G2=");
@@ -72,7 +83,7 @@ void printDataLines(Run& run) {
   }
   if (w[2].N != 0) {
     print(line.text(kSeparator));
-    print(line.text(" U3=").numberIf(loadVoltage(2), run.loadVoltage[1].value()).text("V    I3=")
+    print(line.text(" U3=").numberIf(loadVoltage(2), loadVoltageOf(2)).text("V    I3=")
               .text(w[2].I.text()).text("A"));
     print(line.text("U30=").text(w[2].U.text()).text(" U3%=").numberIf(loadVoltage(2), run.regulation[1].value()));
     resistanceLine(2, " R3=", "ohm  G3=");
@@ -80,7 +91,7 @@ void printDataLines(Run& run) {
   }
   if (w[3].N != 0) {
     print(line.text(kSeparator));
-    print(line.text(" U4=").numberIf(loadVoltage(3), run.loadVoltage[2].value()).text("V    I4=")
+    print(line.text(" U4=").numberIf(loadVoltage(3), loadVoltageOf(3)).text("V    I4=")
               .text(w[3].I.text()).text("A"));
     resistanceLine(3, " R4=", "ohm  G4=");
     diameterLine(3, " D4=", "mm  N4=");
@@ -88,7 +99,7 @@ void printDataLines(Run& run) {
   }
   if (w[4].N != 0) {
     print(line.text(kSeparator));
-    print(line.text(" U5=").numberIf(loadVoltage(4), run.loadVoltage[3].value()).text("V    I5=")
+    print(line.text(" U5=").numberIf(loadVoltage(4), loadVoltageOf(4)).text("V    I5=")
               .text(w[4].I.text()).text("A"));
     print(line.text("U50=").text(w[4].U.text()).text("U5%=").numberIf(loadVoltage(4), run.regulation[3].value()));
     resistanceLine(4, " R5=", "ohm  G5=");
@@ -96,8 +107,8 @@ void printDataLines(Run& run) {
   }
 
   print(line.text(kSeparator));
-  print(line.text(" 铜    损 Pm=").number(run.Pm.value()).text("w"));
-  print(line.text(" 铁心重量 Gc=").number(run.Gc.value()).text("Kg"));
+  print(line.text(" 铜    损 Pm=").number(written(Field::txtPm)).text("w"));
+  print(line.text(" 铁心重量 Gc=").number(written(Field::txtG11)).text("Kg"));
   print(line.text(" 铁    损 Pc=").text(run.Pc.text()).text("w"));
   print(line.text("铁心片规格 EI=").text(run.EI.text()));
   print(line.text("铁心迭厚   H=").text(run.H.text()));

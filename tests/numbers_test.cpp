@@ -11,6 +11,17 @@
 namespace eisheet {
 namespace {
 
+// A small repeatable stream of 64-bit values for the agreement tests.
+struct XorShift {
+  std::uint64_t state;
+  std::uint64_t operator()() {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  }
+};
+
 struct ReadCase {
   const char* text;
   ReadStatus status;
@@ -132,13 +143,7 @@ namespace {
 
 // The fast number text must agree with the printf-style reference on every kind of double.
 TEST(NumberText, AgreesWithTheReferenceEverywhere) {
-  std::uint64_t state = 0x9E3779B97F4A7C15ull;
-  auto next = [&] {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  };
+  XorShift next{0x9E3779B97F4A7C15ull};
   auto check = [](double v) {
     char fast[32], exact[32];
     const std::size_t n = numberText(v, fast), m = numberTextExact(v, exact);
@@ -167,13 +172,7 @@ namespace {
 
 // The fast reading path must agree with the general decimal conversion.
 TEST(ReadNumber, AgreesWithTheGeneralConversion) {
-  std::uint64_t state = 0x2545F4914F6CDD1Dull;
-  auto next = [&] {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  };
+  XorShift next{0x2545F4914F6CDD1Dull};
   for (int i = 0; i < 200000; ++i) {
     std::string text = std::to_string(next() % 1000000000000000ull);
     const std::size_t point = next() % (text.size() + 1);

@@ -23,6 +23,7 @@
 
 #include "calc/calculation.h"
 #include "cups_support.h"
+#include "gui/page_checks.h"
 #include "gui/dialog_script.h"
 #include "sheet/form1.h"
 #include "sheet/form1_fonts.h"
@@ -304,13 +305,7 @@ TEST_F(CupsWindow, PrintSendsTheWindowAsOneImageOnOnePage) {
   ASSERT_EQ(runTool("pdftoppm", {"-r", "30", "-png", "-singlefile", file, dir.filePath("page")}).exitCode, 0);
   const QImage page(dir.filePath("page.png"));
   ASSERT_FALSE(page.isNull());
-  int red = 0;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x) {
-      const QRgb p = page.pixel(x, y);
-      red += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
-    }
-  EXPECT_GT(red, 50);
+  EXPECT_GT(eisheet::testing::strongRedPixels(page), 50);
 }
 
 // Qt reports nothing when the server refuses a job; the window asks libcups.
@@ -472,11 +467,3 @@ TEST(CupsWindowServerGone, DataLinesLostWithTheServerAreReportedOnStderr) {
 
 }  // namespace
 }  // namespace eisheet
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  eisheet::setUpApplication(app);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

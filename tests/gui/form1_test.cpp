@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "dialog_script.h"
+#include "page_checks.h"
 #include "sheet/form1.h"
 #include "sheet/form1_layout.h"
 
@@ -629,17 +630,9 @@ TEST_F(Form1Test, PrintPutsTheImageOfTheWindowOnOnePage) {
   EXPECT_FALSE(info.isEmpty());
   const QString rendered = dir.filePath("page");
   QProcess::execute(QStandardPaths::findExecutable("pdftoppm"), {"-r", "30", "-png", "-singlefile", file, rendered});
-  QImage page(rendered + ".png");
-  if (!page.isNull()) {
-    // the red instruction box stands on the page
-    int red = 0;
-    for (int y = 0; y < page.height(); ++y)
-      for (int x = 0; x < page.width(); ++x) {
-        const QRgb p = page.pixel(x, y);
-        red += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
-      }
-    EXPECT_GT(red, 50);
-  }
+  const QImage page(rendered + ".png");
+  ASSERT_FALSE(page.isNull());
+  EXPECT_GT(eisheet::testing::strongRedPixels(page), 50);  // the red instruction box stands on the page
 }
 
 TEST_F(Form1Test, APrinterThatCannotBeOpenedStopsTheRunAtThatLine) {

@@ -17,3 +17,5 @@ target_link_libraries(eisheet_window PUBLIC eisheet_engine Qt6::Core Qt6::Gui Qt
 
 add_executable(eisheet app/main.cpp)
 target_link_libraries(eisheet PRIVATE eisheet_batch eisheet_window)
+# At the top of the build tree: build/eisheet.
+set_target_properties(eisheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The batch mode through the real executable: exit statuses, stdout and stderr.
+set -u
+eisheet="$1"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$eisheet" --batch opt12 2>/dev/null); status=$?  # no display needed
+[ "$status" -eq 0 ] || fail "default sheet: exit $status"
+python3 - "$out" <<'PY' || fail "default sheet: JSON"
+import json, sys
+j = json.loads(sys.argv[1])
+assert j["fields"]["txtR1"] == "2821.317", j["fields"]["txtR1"]
+assert j["fields"]["txtU21"] == "26.33"
+assert j["drawn"] == ["能绕下"]
+assert j["printed"][1] == "  负载磁通密度   B=1.9T"
+assert j["printed"][0] == j["fields"]["txtRO"] != ""
+assert j["error"] is None
+PY
+printf '%s' "$out" | grep -q '能绕下' || fail "Chinese must be written as characters"
+
+out=$("$eisheet" --batch txtB=0 2>/dev/null); status=$?
+[ "$status" -eq 1 ] || fail "stopped run: exit $status"
+printf '%s' "$out" | grep -q '"division by zero"' || fail "stopped run: error kind"
+
+for bad in txtFoo=1 opt99 --answer=yes; do
+  out=$("$eisheet" --batch "$bad" 2>/tmp/eisheet-cli-err.$$); status=$?
+  [ "$status" -eq 2 ] || fail "$bad: exit $status"
+  [ -z "$out" ] || fail "$bad: stdout not empty"
+  [ -s /tmp/eisheet-cli-err.$$ ] || fail "$bad: no message on stderr"
+done
+rm -f /tmp/eisheet-cli-err.$$
+
+"$eisheet" --help | grep -q -- '--batch' || fail "--help"
+exit $((failures > 0))

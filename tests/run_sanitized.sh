@@ -1,32 +1,26 @@
 #!/usr/bin/env bash
-# Builds the engine and its tests (no Qt window: -DEISHEET_WINDOW=OFF) under AddressSanitizer
-# and UndefinedBehaviorSanitizer and runs them with ctest; fails on any test failure or any
-# sanitizer report.   tests/run_sanitized.sh        build dir: $EISHEET_ASAN_BUILD, default build-asan
+# Builds everything with its tests under AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs the whole suite (engine, batch, window offscreen, CUPS printing) with ctest; fails on any
+# test failure or sanitizer report.   tests/run_sanitized.sh    build dir: $EISHEET_ASAN_BUILD,
+# default build-asan
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${EISHEET_ASAN_BUILD:-build-asan}"
 
-need=()
-command -v cmake >/dev/null || need+=(cmake)
-command -v g++ >/dev/null || need+=(g++)
-[ -e /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
-[ -e /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
-[ -e /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
-if [ ${#need[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${need[@]}"
-fi
+scripts/install-deps.sh test
+tests/cups/with_cups.sh --install
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DEISHEET_SANITIZE=ON -DEISHEET_WINDOW=OFF -DEISHEET_FUZZ=OFF -DEISHEET_BENCH=OFF
+  -DEISHEET_SANITIZE=ON -DEISHEET_FUZZ=OFF -DEISHEET_BENCH=OFF
 cmake --build "$build" -j"$(nproc)"
 
-# Any sanitizer report ends the test process with a failure.
+# Any sanitizer report ends the test process with a failure; leaks inside system libraries that
+# the program cannot free are listed in lsan.supp.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"

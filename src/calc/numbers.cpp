@@ -162,30 +162,30 @@ std::size_t numberText(double value, char* out) {
     for (int k = 0; k <= 19; ++k) {
       const double scaled = magnitude * kPowersOfTen[k];
       if (scaled >= 1e15) break;
-      const auto integer = static_cast<std::uint64_t>(scaled);  // below 1e15: exact when whole
+      const auto integer = static_cast<std::int64_t>(scaled);  // below 1e15: exact when whole
       if (static_cast<double>(integer) != scaled) continue;
-      char digits[20];
-      char* end = std::to_chars(digits, digits + sizeof digits, integer).ptr;
-      int count = static_cast<int>(end - digits);
-      char* o = out;
-      if (value < 0) *o++ = '-';
-      const int whole = count - k;
-      if (whole <= 0) {
-        *o++ = '0';
-        *o++ = '.';
-        for (int i = whole; i < 0; ++i) *o++ = '0';
-        for (int i = 0; i < count; ++i) *o++ = digits[i];
-      } else {
-        for (int i = 0; i < whole; ++i) *o++ = digits[i];
-        if (k > 0) {
-          *o++ = '.';
-          for (int i = whole; i < count; ++i) *o++ = digits[i];
-        }
+      // Digits from the right: the k decimals without trailing zeros, the point, the whole part.
+      auto m = static_cast<std::uint64_t>(integer);
+      int decimals = k;
+      while (decimals > 0 && m % 10 == 0) {
+        m /= 10;
+        --decimals;
       }
-      if (k > 0)
-        while (o[-1] == '0') --o;  // k is the smallest scale found, but stay safe
-      if (o[-1] == '.') --o;
-      return static_cast<std::size_t>(o - out);
+      char buffer[32];
+      char* p = buffer + sizeof buffer;
+      for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + m % 10);
+        m /= 10;
+      }
+      if (decimals > 0) *--p = '.';
+      do {
+        *--p = static_cast<char>('0' + m % 10);
+        m /= 10;
+      } while (m != 0);
+      if (value < 0) *--p = '-';
+      const std::size_t n = static_cast<std::size_t>(buffer + sizeof buffer - p);
+      std::memcpy(out, p, n);
+      return n;
     }
   }
   // Subnormals carry fewer digits than the argument below needs.

@@ -11,9 +11,17 @@ DataLine& DataLine::number(double value) {
 }
 
 DataLine& DataLine::number(std::string_view numberText) {
-  if (!numberText.starts_with('-')) line_ += ' ';
-  line_ += numberText;
-  line_ += ' ';
+  char item[40];
+  std::size_t n = 0;
+  if (!numberText.starts_with('-')) item[n++] = ' ';
+  if (numberText.size() > sizeof item - 2) {  // never for a number text; stay safe
+    line_.append(item, n).append(numberText) += ' ';
+    return *this;
+  }
+  numberText.copy(item + n, numberText.size());
+  n += numberText.size();
+  item[n++] = ' ';
+  line_.append(item, n);
   return *this;
 }
 

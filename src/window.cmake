@@ -1,4 +1,4 @@
-# The Qt 6 window Form1 and the eisheet executable.
+# The Qt 6 window Form1.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
 set(CMAKE_AUTOMOC ON)
 
@@ -14,8 +14,3 @@ add_library(eisheet_window STATIC
 find_package(Cups REQUIRED)
 target_link_libraries(eisheet_window PUBLIC eisheet_engine Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
                       PRIVATE Cups::Cups)
-
-add_executable(eisheet app/main.cpp)
-target_link_libraries(eisheet PRIVATE eisheet_batch eisheet_window)
-# At the top of the build tree: build/eisheet.
-set_target_properties(eisheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

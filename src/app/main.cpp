@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/batch.h"
+#ifdef EISHEET_HAS_WINDOW
 #include "app/window_main.h"
+#endif
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--batch") == 0) {
@@ -20,8 +22,13 @@ int main(int argc, char** argv) {
     std::cout << eisheet::usageText();
     return 0;
   }
+#ifdef EISHEET_HAS_WINDOW
   bool quitAfterShow = false;
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--quit-after-show") == 0) quitAfterShow = true;
   return runWindow(argc, argv, quitAfterShow);
+#else
+  std::cerr << "eisheet: this build has no window; use --batch (see eisheet --help)\n";
+  return 2;
+#endif
 }

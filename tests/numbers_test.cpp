@@ -123,8 +123,8 @@ TEST(CheckedArithmetic, NamesTheFirstFault) {
   EXPECT_EQ(kindOf([] { (void)(Real(1e300) * 1e300); }), ErrorKind::Overflow);
   EXPECT_EQ(kindOf([] { (void)(Real(-1e308) - 1e308); }), ErrorKind::Overflow);
   EXPECT_EQ(kindOf([] { (void)(Real(1e-300) / 1e300); }), ErrorKind::Cancelled);  // underflow to 0 is fine
-  EXPECT_EQ(kindOf([] { (void)Sqr(-1e-9); }), ErrorKind::InvalidArgument);
-  EXPECT_EQ(kindOf([] { (void)Sqr(-0.0); }), ErrorKind::Cancelled);
+  EXPECT_EQ(kindOf([] { (void)squareRoot(-1e-9); }), ErrorKind::InvalidArgument);
+  EXPECT_EQ(kindOf([] { (void)squareRoot(-0.0); }), ErrorKind::Cancelled);
 }
 
 TEST(Int, IsTheFloor) {

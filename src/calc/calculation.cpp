@@ -1,6 +1,7 @@
 #include "calc/calculation.h"
 
 #include "calc/run.h"
+#include "sheet/winding_rows.h"
 #include "report/data_lines.h"
 
 namespace eisheet {
@@ -20,33 +21,22 @@ WireMaterial primaryMaterial(const DesignSheet& sheet) {
   }
 }
 
+// Each field as text, in the order the run reads them; none is converted here.
 void readInputs(Run& run) {
   const DesignSheet& s = run.sheet;
   auto& w = run.windings;
-  w[1].U.read(s, Field::cboU02);
-  w[1].I.read(s, Field::txtI2);
-  w[2].U.read(s, Field::cboU03);
-  w[2].I.read(s, Field::txtI3);
-  w[3].U.read(s, Field::cboU04);
-  w[3].I.read(s, Field::txtI4);
-  w[4].U.read(s, Field::cboU05);
-  w[4].I.read(s, Field::txtI5);
+  for (int k = 1; k <= 4; ++k) {
+    w[k].U.read(s, kWindingRows[k].voltage);
+    w[k].I.read(s, kWindingRows[k].current);
+  }
   w[0].U.read(s, Field::cboU1);
-  w[0].strandsField.read(s, Field::txtNpp);
-  w[1].strandsField.read(s, Field::txtNaa);
-  w[2].strandsField.read(s, Field::txtNbb);
-  w[3].strandsField.read(s, Field::txtNcc);
-  w[4].strandsField.read(s, Field::txtNdd);
+  for (int k = 0; k <= 4; ++k) w[k].strandsField.read(s, kWindingRows[k].strands);
   run.F1.read(s, Field::cboF1);
   run.H.read(s, Field::txtH);
   run.J2.read(s, Field::txtJ2);
   run.EI.read(s, Field::cboEI);
   run.Dmax.read(s, Field::txtd00);
-  w[0].diameterField.read(s, Field::txtd10);
-  w[1].diameterField.read(s, Field::txtd20);
-  w[2].diameterField.read(s, Field::txtd30);
-  w[3].diameterField.read(s, Field::txtd40);
-  w[4].diameterField.read(s, Field::txtd50);
+  for (int k = 0; k <= 4; ++k) w[k].diameterField.read(s, kWindingRows[k].diameter);
   run.B.read(s, Field::txtB);
   run.W1.read(s, Field::txtW1);
   w[0].U.read(s, Field::cboU1);  // the second reading is the one used
@@ -95,8 +85,13 @@ std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) {
     run.F = run.F1.value();
 
     auto& w = run.windings;
-    run.P2 = 0.9 * (w[1].U.value() * w[1].I.value() + w[2].U.value() * w[2].I.value() +
-                    w[3].U.value() * w[3].I.value() + w[4].U.value() * w[4].I.value());
+    // U2 × I2 + U3 × I3 + U4 × I4 + U5 × I5, from left to right.
+    Real load;
+    for (int k = 1; k <= 4; ++k) {
+      const Real term = w[k].U.value().times(w[k].I.value());
+      load = k == 1 ? term : load + term;
+    }
+    run.P2 = 0.9 * load;
     run.write(Field::txtP2, run.P2);
 
     lookupCore(run);

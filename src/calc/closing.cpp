@@ -1,13 +1,10 @@
 // Copper loss, primary current, fill factors with the fit message, load voltages, regulation.
 #include "calc/calculation.h"
 #include "calc/run.h"
+#include "sheet/winding_rows.h"
 
 namespace eisheet {
 namespace {
-
-constexpr Field kTurnsFields[] = {Field::TextN2, Field::TexTN3, Field::TextN4, Field::TextN5};
-constexpr Field kLoadVoltageFields[] = {Field::txtU22, Field::txtU33, Field::txtU44, Field::txtU55};
-constexpr Field kNoLoadVoltageFields[] = {Field::txtU02, Field::txtU03, Field::txtU04, Field::txtU05};
 
 // A skipped secondary has no overall diameter or resistance: both count as 0.
 Real overallOf(const Winding& w) { return w.computed ? w.Do : Real(0); }
@@ -20,25 +17,25 @@ bool closeRun(Run& run) {
   Winding& p = run.primary();
   const Real U1 = p.U.value();
 
-  run.Pm = Int(100 * (sq(run.I1) * p.R + sq(w[1].I.value()) * resistanceOf(w[1]) +
-                      sq(w[2].I.value()) * resistanceOf(w[2]) + sq(w[3].I.value()) * resistanceOf(w[3]) +
-                      sq(w[4].I.value()) * resistanceOf(w[4]))) *
-           0.01;
+  // I1² × R1 + I2² × R2 + … + I5² × R5, from left to right.
+  Real loss = sq(run.I1) * p.R;
+  for (int k = 1; k <= 4; ++k) loss = loss + sq(w[k].I.value()) * resistanceOf(w[k]);
+  run.Pm = Int(100 * loss) * 0.01;
   run.write(Field::txtPm, run.Pm);
 
   run.I1 = (run.P2 + run.Pc.value() + run.Pm) / U1;
-  run.I1 = Sqr(sq(run.I1) + sq(0.001 * run.I0));
+  run.I1 = squareRoot(sq(run.I1).plus(sq(0.001 * run.I0)));
   run.write(Field::txtI1, Int(10000 * run.I1) * 0.0001);
 
-  for (int k = 1; k <= 4; ++k) run.write(kTurnsFields[k - 1], w[k].N);
+  for (int k = 1; k <= 4; ++k) run.write(kWindingRows[k].turns, w[k].N);
 
   Input T;
   T.read(run.sheet, Field::txtT);
   run.kT = (T.value() + 254.5) / 254.5;
 
   Real secondaries[5];  // a2 .. a5
-  for (int k = 1; k <= 4; ++k) secondaries[k] = sq(overallOf(w[k])) * w[k].N * w[k].strands();
-  const Real a1 = sq(p.Do) * p.N * p.strands();
+  for (int k = 1; k <= 4; ++k) secondaries[k] = sq(overallOf(w[k])).times(w[k].N).times(w[k].strands());
+  const Real a1 = sq(p.Do).times(p.N).times(p.strands());
   const BobbinData& bobbin = run.bobbin;
   switch (run.shape) {
     case BobbinShape::SingleSection:
@@ -79,15 +76,15 @@ bool closeRun(Run& run) {
   // Load voltage and regulation of secondary k, the resistances at working temperature.
   auto regulate = [&](int k) {
     Winding& s = w[k];
-    const Real load = Int(100 * (((U1 - run.kT * run.I1 * p.R) / p.N) * s.N -
-                                 run.kT * s.I.value() * resistanceOf(s))) *
-                      0.01;
+    const Real stepped = ((U1 - run.kT * run.I1 * p.R) / p.N) * s.N;
+    const Real ownDrop = run.kT.times(s.I.value()).times(resistanceOf(s));
+    const Real load = Int(100 * (stepped - ownDrop)) * 0.01;
     const Real regulation = Int(100 * ((s.U.value() - load) * 100 / s.U.value())) * 0.01;
     run.loadVoltage[k - 1] = load;
     run.regulation[k - 1] = regulation;
     run.hasLoadVoltage[k - 1] = true;
-    run.write(kLoadVoltageFields[k - 1], load);
-    run.writeText(kNoLoadVoltageFields[k - 1], s.U.text());
+    run.write(kWindingRows[k].loadVoltage, load);
+    run.writeText(kWindingRows[k].noLoadVoltage, s.U.text());
   };
 
   regulate(1);

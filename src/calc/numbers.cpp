@@ -269,7 +269,7 @@ void Real::fail(ErrorKind kind) {
   throw CalcStop{{kind, what, {}}};
 }
 
-Real Sqr(Real x) {
+Real squareRoot(Real x) {
   if (x.value() < 0) {
     throw CalcStop{{ErrorKind::InvalidArgument, "the square root of a negative number", {}}};
   }

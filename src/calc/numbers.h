@@ -70,6 +70,13 @@ class Real {
     return checked(a.v_ / b.v_);
   }
   friend Real operator-(Real a) { return Real(-a.v_); }
+
+  // a.times(b) is a * b, and a.plus(b) is a + b, with a evaluated before b: a member call's
+  // object is sequenced before its argument, while C++ leaves the operands of a * b + c * d in
+  // any order. For formulas whose operands may each stop the run (a field's conversion, a
+  // checked operation), so that the first faulty one in the written order is the one that stops.
+  Real times(Real b) const { return *this * b; }
+  Real plus(Real b) const { return *this + b; }
   friend bool operator==(Real a, Real b) { return a.v_ == b.v_; }
   friend auto operator<=>(Real a, Real b) { return a.v_ <=> b.v_; }
 
@@ -85,6 +92,6 @@ class Real {
 
 inline Real Int(Real x) { return Real(std::floor(x.value())); }
 inline Real sq(Real x) { return x * x; }
-Real Sqr(Real x);  // square root; a negative argument is an invalid argument
+Real squareRoot(Real x);  // a negative argument is an invalid argument
 
 }  // namespace eisheet

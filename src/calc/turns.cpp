@@ -6,7 +6,7 @@ namespace eisheet {
 void computeTurns(Run& run) {
   auto& w = run.windings;
   const Real tongue = run.lamination.tongueWidth;
-  const Real p = 4.44 * run.F * run.B.value() * 0.96 * tongue * run.H.value();
+  const Real p = Real(4.44).times(run.F).times(run.B.value()).times(0.96).times(tongue).times(run.H.value());
   run.turnsPerVolt = (1 / p) * 1e6;
   Winding& primary = run.primary();
   primary.N = Int(run.turnsPerVolt * primary.U.value() + 0.5);
@@ -14,7 +14,7 @@ void computeTurns(Run& run) {
   if (run.W1.value() != 0) {
     run.turnsGiven = true;
     primary.N = run.W1.value();
-    const Real q = 4.44 * run.F * primary.N * 0.96 * tongue * run.H.value();
+    const Real q = Real(4.44).times(run.F).times(primary.N).times(0.96).times(tongue).times(run.H.value());
     run.Bcomputed = Int(1000 * ((primary.U.value() / q) * 1e6)) * 0.001;
     run.write(Field::txtB, run.Bcomputed);
   }

@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "calc/run.h"
+#include "sheet/winding_rows.h"
 
 namespace eisheet {
 
@@ -67,18 +68,14 @@ void printDataLines(Run& run) {
 
   // Each secondary block is printed when its own turns are not 0; the four blocks differ in
   // their spacing and in where the regulation stands.
-  constexpr Field kResistance[] = {Field::txtR2, Field::txtR3, Field::txtR4, Field::txtR5};
-  constexpr Field kWeight[] = {Field::txtG2, Field::txtG3, Field::txtG4, Field::txtG5};
-  constexpr Field kTurns[] = {Field::TextN2, Field::TexTN3, Field::TextN4, Field::TextN5};
-  constexpr Field kLoadVoltage[] = {Field::txtU22, Field::txtU33, Field::txtU44, Field::txtU55};
   auto resistanceLine = [&](int k, std::string_view r, std::string_view g) {
-    print(line.text(r).numberIf(w[k].computed, written(kResistance[k - 1])).text(g)
-              .numberIf(w[k].computed, written(kWeight[k - 1])).text("g "));
+    print(line.text(r).numberIf(w[k].computed, written(kWindingRows[k].resistance)).text(g)
+              .numberIf(w[k].computed, written(kWindingRows[k].weight)).text("g "));
   };
   auto diameterLine = [&](int k, std::string_view d, std::string_view n) {
-    print(diameter(line.text(d), w[k], run.sheet).text(n).number(written(kTurns[k - 1])));
+    print(diameter(line.text(d), w[k], run.sheet).text(n).number(written(kWindingRows[k].turns)));
   };
-  auto loadVoltageOf = [&](int k) { return written(kLoadVoltage[k - 1]); };
+  auto loadVoltageOf = [&](int k) { return written(kWindingRows[k].loadVoltage); };
   auto loadVoltage = [&](int k) { return run.hasLoadVoltage[k - 1]; };
 
   if (w[1].N != 0) {

@@ -11,8 +11,9 @@
 #include <utility>
 
 #include "calc/calculation.h"
+#include "commands/calculate.h"
 #include "calc/numbers.h"
-#include "sheet/commands.h"
+#include "commands/clear.h"
 #include "sheet/platform.h"
 
 namespace eisheet::fuzz {

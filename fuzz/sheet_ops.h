@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/calculation.h"
+#include "commands/calculate.h"
 #include "sheet/design_sheet.h"
 #include "sheet/platform.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculation.h"
+#include "commands/calculate.h"
 #include "sheet_fixture.h"
 
 namespace eisheet {

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "calc/calculation.h"
-#include "sheet/commands.h"
+#include "calc/numbers.h"
+#include "commands/calculate.h"
+#include "commands/clear.h"
 #include "sheet_fixture.h"
 #include "tables/magnet_wire.h"
 

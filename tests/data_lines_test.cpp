@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calc/calculation.h"
+#include "commands/calculate.h"
 #include "report/data_lines.h"
 #include "sheet_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/calculation.h"
+#include "commands/calculate.h"
 #include "sheet_fixture.h"
 
 namespace eisheet {

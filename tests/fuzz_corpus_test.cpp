@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/numbers.h"
+#include "commands/calculate.h"
 #include "seeds.h"
 #include "sheet_ops.h"
 

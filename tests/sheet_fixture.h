@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/calculation.h"
+#include "commands/calculate.h"
 #include "sheet/design_sheet.h"
 #include "test_platform.h"
 

@@ -5,8 +5,9 @@
 #include <ostream>
 #include <vector>
 
-#include "calc/calculation.h"
-#include "sheet/commands.h"
+#include "calc/numbers.h"
+#include "commands/calculate.h"
+#include "commands/clear.h"
 #include "sheet/design_sheet.h"
 
 namespace eisheet {

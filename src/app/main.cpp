@@ -8,7 +8,7 @@
 
 #include "app/batch.h"
 #ifdef EISHEET_HAS_WINDOW
-#include "app/window_main.h"
+#include "window/window_main.h"
 #endif
 
 int main(int argc, char** argv) {

@@ -2,7 +2,6 @@
 
 #include "calc/run.h"
 #include "sheet/winding_rows.h"
-#include "report/data_lines.h"
 
 namespace eisheet {
 namespace {
@@ -75,8 +74,9 @@ void lookupBobbinForRun(Run& run) {
 
 }  // namespace
 
-std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) {
-  Run run(sheet, platform);
+std::optional<CalcError> runCalculation(Run& run) {
+  DesignSheet& sheet = run.sheet;
+  Platform& platform = run.platform;
   try {
     run.date = platform.longDate();
     run.writeText(Field::txtRO, run.date);
@@ -106,12 +106,9 @@ std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) {
     computeTurns(run);
     computePrimary(run);
     computeSecondaries(run);
-    if (!closeRun(run)) return std::nullopt;
-    if (sheet.isSelected(Option::opt12)) printDataLines(run);
+    run.fits = closeRun(run);
   } catch (CalcStop& stop) {
     return std::move(stop.error);
-  } catch (PrinterError& error) {
-    return CalcError{ErrorKind::PrinterFailure, error.what(), {}};
   }
   return std::nullopt;
 }

@@ -1,20 +1,23 @@
 #pragma once
-// The Calculate command: one run over the sheet, from the date stamp to the data lines.
+// The calculation of one Calculate: from the date stamp to the fit message, the load voltages and
+// the regulation. The data lines are the report's; the Calculate command runs both.
 
 #include <optional>
+#include <string_view>
 
-#include "calc/numbers.h"
-#include "sheet/design_sheet.h"
-#include "sheet/platform.h"
+#include "calc/errors.h"
 
 namespace eisheet {
+
+struct Run;
 
 inline constexpr std::string_view kSectionPrompt = "初级大=0,次级大=1";
 inline constexpr std::string_view kFitMessage = "能绕下";
 inline constexpr std::string_view kNoFitMessage = "绕不下";
 
-// Runs one calculation on `sheet`. Returns nothing when the run completed (windings fitting or
-// not), or the error that stopped it; fields written before the stop keep their new texts.
-std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform);
+// Runs the calculation on run.sheet. Returns nothing when it completed (run.fits tells whether
+// the windings fit), or the error that stopped it; fields written before the stop keep their
+// new texts.
+std::optional<CalcError> runCalculation(Run& run);
 
 }  // namespace eisheet

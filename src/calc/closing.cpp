@@ -20,10 +20,10 @@ bool closeRun(Run& run) {
   // I1² × R1 + I2² × R2 + … + I5² × R5, from left to right.
   Real loss = sq(run.I1) * p.R;
   for (int k = 1; k <= 4; ++k) loss = loss + sq(w[k].I.value()) * resistanceOf(w[k]);
-  run.Pm = Int(100 * loss) * 0.01;
-  run.write(Field::txtPm, run.Pm);
+  const Real Pm = Int(100 * loss) * 0.01;
+  run.write(Field::txtPm, Pm);
 
-  run.I1 = (run.P2 + run.Pc.value() + run.Pm) / U1;
+  run.I1 = (run.P2 + run.Pc.value() + Pm) / U1;
   run.I1 = squareRoot(sq(run.I1).plus(sq(0.001 * run.I0)));
   run.write(Field::txtI1, Int(10000 * run.I1) * 0.0001);
 
@@ -37,41 +37,40 @@ bool closeRun(Run& run) {
   for (int k = 1; k <= 4; ++k) secondaries[k] = sq(overallOf(w[k])).times(w[k].N).times(w[k].strands());
   const Real a1 = sq(p.Do).times(p.N).times(p.strands());
   const BobbinData& bobbin = run.bobbin;
+  Real K1, K2;
+  bool hasK1 = true;  // a single-section bobbin has one winding area: K2 only
   switch (run.shape) {
     case BobbinShape::SingleSection:
-      run.hasK1 = false;
-      run.K2 = Int(100 * ((p.N * sq(p.Do) + secondaries[1] + secondaries[2] + secondaries[3] +
+      hasK1 = false;
+      K2 = Int(100 * ((p.N * sq(p.Do) + secondaries[1] + secondaries[2] + secondaries[3] +
                            secondaries[4]) /
                           bobbin.primaryArea)) *
                0.01;
       break;
     case BobbinShape::DoubleSection:
-      run.hasK1 = true;
-      run.K1 = Int(100 * (a1 / bobbin.primaryArea)) * 0.01;
-      run.K2 = Int(100 * ((secondaries[1] + secondaries[2] + secondaries[3] + secondaries[4]) /
+      K1 = Int(100 * (a1 / bobbin.primaryArea)) * 0.01;
+      K2 = Int(100 * ((secondaries[1] + secondaries[2] + secondaries[3] + secondaries[4]) /
                           bobbin.secondaryArea)) *
                0.01;
       break;
     case BobbinShape::Sleeve:
-      run.hasK1 = true;
-      run.K1 = Int((100 * (sq(p.Do) * p.N) * p.strands()) / bobbin.primaryArea) * 0.01;
-      run.K2 = Int(100 * ((secondaries[1] + secondaries[2] + secondaries[3] + secondaries[4]) /
+      K1 = Int((100 * (sq(p.Do) * p.N) * p.strands()) / bobbin.primaryArea) * 0.01;
+      K2 = Int(100 * ((secondaries[1] + secondaries[2] + secondaries[3] + secondaries[4]) /
                           bobbin.secondaryArea)) *
                0.01;
-      run.write(Field::TextK1, run.K1);
-      run.write(Field::TextK2, run.K2);
+      run.write(Field::TextK1, K1);
+      run.write(Field::TextK2, K2);
       break;
   }
 
-  const Real K1 = run.hasK1 ? run.K1 : Real(0);
-  if (K1 >= 0.95 || run.K2 >= 0.95) {
+  if ((hasK1 ? K1 : Real(0)) >= 0.95 || K2 >= 0.95) {
     run.platform.drawLine(kNoFitMessage);
     return false;
   }
 
-  if (run.hasK1) run.write(Field::TextK1, run.K1);
+  if (hasK1) run.write(Field::TextK1, K1);
   else run.writeText(Field::TextK1, "");
-  run.write(Field::TextK2, run.K2);
+  run.write(Field::TextK2, K2);
 
   // Load voltage and regulation of secondary k, the resistances at working temperature.
   auto regulate = [&](int k) {
@@ -80,7 +79,6 @@ bool closeRun(Run& run) {
     const Real ownDrop = run.kT.times(s.I.value()).times(resistanceOf(s));
     const Real load = Int(100 * (stepped - ownDrop)) * 0.01;
     const Real regulation = Int(100 * ((s.U.value() - load) * 100 / s.U.value())) * 0.01;
-    run.loadVoltage[k - 1] = load;
     run.regulation[k - 1] = regulation;
     run.hasLoadVoltage[k - 1] = true;
     run.write(kWindingRows[k].loadVoltage, load);

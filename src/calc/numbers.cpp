@@ -7,18 +7,6 @@
 
 namespace eisheet {
 
-std::string_view errorKindName(ErrorKind kind) {
-  switch (kind) {
-    case ErrorKind::TypeMismatch: return "type mismatch";
-    case ErrorKind::DivisionByZero: return "division by zero";
-    case ErrorKind::Overflow: return "overflow";
-    case ErrorKind::InvalidArgument: return "invalid argument";
-    case ErrorKind::UnknownSize: return "unknown size";
-    case ErrorKind::Cancelled: return "cancelled";
-    case ErrorKind::PrinterFailure: return "printer failure";
-  }
-  return "error";
-}
 
 namespace {
 

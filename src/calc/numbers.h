@@ -7,31 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "calc/errors.h"
+
 namespace eisheet {
-
-enum class ErrorKind {
-  TypeMismatch,     // a text that is not a number
-  DivisionByZero,   // x / 0 with x != 0
-  Overflow,         // 0 / 0, an infinite result, a number text beyond double range
-  InvalidArgument,  // square root of a negative number
-  UnknownSize,      // a lamination size that the tables do not hold
-  Cancelled,        // the section question was cancelled
-  PrinterFailure,   // the printer could not take a data line
-};
-
-// The kind's own words, as shown to the user and in the batch output ("type mismatch", ...).
-std::string_view errorKindName(ErrorKind kind);
-
-struct CalcError {
-  ErrorKind kind;
-  std::string message;
-  std::string field;  // control name of the field whose text is not a number, when known
-};
-
-// Thrown inside a run; the driver turns it into the run's CalcError.
-struct CalcStop {
-  CalcError error;
-};
 
 // Strict, locale-independent reading: optional blanks, optional sign, digits with an optional
 // decimal point (at least one digit), optional exponent, optional blanks. Anything else, the

@@ -27,18 +27,19 @@ void computePrimary(Run& run) {
 
   enum class Mode { GivenDiameter, CurrentDensity, Automatic } mode;
   Input J1field;
+  Real J1;
   if (p.diameterField.value() != 0) {
     mode = Mode::GivenDiameter;
-    run.J1 = 0;
+    J1 = 0;
   } else {
     J1field.read(run.sheet, Field::txtJ1);
-    run.J1 = J1field.value();
-    mode = run.J1 != 0 ? Mode::CurrentDensity : Mode::Automatic;
+    J1 = J1field.value();
+    mode = J1 != 0 ? Mode::CurrentDensity : Mode::Automatic;
   }
 
   Real d;
   if (mode == Mode::CurrentDensity) {
-    p.D = 1.13 * squareRoot(run.I1 / run.J1);
+    p.D = 1.13 * squareRoot(run.I1 / J1);
     lookupBuild(p.D.value(), run.wire);
     d = p.D + run.wire.build;
   } else if (mode == Mode::Automatic) {
@@ -61,8 +62,8 @@ void computePrimary(Run& run) {
   p.Do = p.D + b1;
 
   if (mode != Mode::CurrentDensity) {
-    run.J1 = currentDensity(run.I1, p.D);
-    run.write(Field::txtJ1, run.J1);
+    J1 = currentDensity(run.I1, p.D);
+    run.write(Field::txtJ1, J1);
   }
 
   const Real H = run.H.value();

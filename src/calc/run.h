@@ -34,9 +34,7 @@ struct Run {
   BobbinData bobbin;
   WireLookup wire;
 
-  Real turnsPerVolt;
   bool turnsGiven = false;  // N1 from txtW1, B computed from it
-  Real Bcomputed;
 
   // windings[0] is the primary, windings[1..4] the secondaries
   std::array<Winding, 5> windings;
@@ -47,12 +45,10 @@ struct Run {
   Input Pc, I0field;
   Real I0;  // no-load current (mA), scaled by 0.8
   Real I1;  // primary current (A)
-  Real J1;
 
-  Real Pm, kT, K1, K2;
-  bool hasK1 = false;
-  std::array<Real, 4> loadVoltage;   // U22, U33, U44, U55
-  std::array<Real, 4> regulation;    // U2%, U3%, U4%, U5%
+  Real kT;                          // temperature factor of the resistances
+  bool fits = false;                // the closing step drew "能绕下"
+  std::array<Real, 4> regulation;   // U2%, U3%, U4%, U5%
   std::array<bool, 4> hasLoadVoltage{};
 };
 

@@ -7,16 +7,15 @@ void computeTurns(Run& run) {
   auto& w = run.windings;
   const Real tongue = run.lamination.tongueWidth;
   const Real p = Real(4.44).times(run.F).times(run.B.value()).times(0.96).times(tongue).times(run.H.value());
-  run.turnsPerVolt = (1 / p) * 1e6;
+  const Real turnsPerVolt = (1 / p) * 1e6;
   Winding& primary = run.primary();
-  primary.N = Int(run.turnsPerVolt * primary.U.value() + 0.5);
+  primary.N = Int(turnsPerVolt * primary.U.value() + 0.5);
 
   if (run.W1.value() != 0) {
     run.turnsGiven = true;
     primary.N = run.W1.value();
     const Real q = Real(4.44).times(run.F).times(primary.N).times(0.96).times(tongue).times(run.H.value());
-    run.Bcomputed = Int(1000 * ((primary.U.value() / q) * 1e6)) * 0.001;
-    run.write(Field::txtB, run.Bcomputed);
+    run.write(Field::txtB, Int(1000 * ((primary.U.value() / q) * 1e6)) * 0.001);
   }
 
   for (int k = 1; k <= 4; ++k)

@@ -22,11 +22,12 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "commands/calculate.h"
 #include "cups_support.h"
 #include "gui/page_checks.h"
 #include "gui/dialog_script.h"
-#include "sheet/form1.h"
-#include "sheet/form1_fonts.h"
+#include "window/form1.h"
+#include "window/form1_fonts.h"
 #include "test_platform.h"
 
 namespace eisheet {

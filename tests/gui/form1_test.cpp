@@ -25,8 +25,8 @@
 
 #include "dialog_script.h"
 #include "page_checks.h"
-#include "sheet/form1.h"
-#include "sheet/form1_layout.h"
+#include "window/form1.h"
+#include "window/form1_layout.h"
 
 namespace eisheet {
 namespace {

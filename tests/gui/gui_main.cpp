@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "sheet/form1_fonts.h"
+#include "window/form1_fonts.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,4 +1,4 @@
-#include "sheet/form1.h"
+#include "window/form1.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,10 +19,10 @@
 #include <algorithm>
 #include <map>
 
-#include "calc/calculation.h"
-#include "sheet/commands.h"
-#include "sheet/form1_fonts.h"
-#include "sheet/form1_layout.h"
+#include "commands/calculate.h"
+#include "commands/clear.h"
+#include "window/form1_fonts.h"
+#include "window/form1_layout.h"
 
 namespace eisheet {
 namespace {

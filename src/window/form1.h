@@ -15,7 +15,7 @@
 
 #include "calc/numbers.h"
 #include "sheet/design_sheet.h"
-#include "sheet/form1_printer.h"
+#include "window/form1_printer.h"
 #include "sheet/platform.h"
 
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "sheet/form1_fonts.h"
+#include "window/form1_fonts.h"
 
 #include <QApplication>
 #include <QStyleFactory>

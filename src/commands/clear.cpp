@@ -1,4 +1,4 @@
-#include "sheet/commands.h"
+#include "commands/clear.h"
 
 namespace eisheet {
 

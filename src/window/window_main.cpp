@@ -1,11 +1,11 @@
-#include "app/window_main.h"
+#include "window/window_main.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
-#include "sheet/form1.h"
-#include "sheet/form1_fonts.h"
+#include "window/form1.h"
+#include "window/form1_fonts.h"
 
 namespace {
 

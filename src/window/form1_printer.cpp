@@ -1,4 +1,4 @@
-#include "sheet/form1_printer.h"
+#include "window/form1_printer.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "sheet/form1_layout.h"
+#include "window/form1_layout.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,0 +1,17 @@
+#pragma once
+// The Calculate command: the calculation, then the data lines when the windings fit and the
+// sheet asks for them (opt12).
+
+#include <optional>
+
+#include "calc/errors.h"
+#include "sheet/design_sheet.h"
+#include "sheet/platform.h"
+
+namespace eisheet {
+
+// Runs one Calculate on `sheet`. Returns nothing when the run completed (windings fitting or
+// not), or the error that stopped it; fields written before the stop keep their new texts.
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform);
+
+}  // namespace eisheet

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "app/advice_json.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
 #include "commands/clear.h"
@@ -27,13 +28,23 @@ The batch starts from the sheet of a newly opened window and applies the steps l
                   question counts as cancelled.
   calculate       one Calculate
   clear           one Clear (the drawn message and txtd10..txtd50, txtJ1, txtJ2, txtW1 to "0")
-When no calculate or clear step is given, one calculate runs after the other steps. The batch
-stops at the first calculation that stops (an error, or the question cancelled).
+  advise          the core adviser on the sheet as it stands: every lamination size with the
+                  stacks 1.0, 1.1 ... 2.0 tongue widths, each calculated on a copy of the sheet
+                  (size, stack, Clear, no printing, three Calculates); the sheet stays as it is,
+                  the section question takes the pending --answer
+When no calculate, clear or advise step is given, one calculate runs after the other steps. The
+batch stops at the first calculation that stops (an error, or the question cancelled); a
+candidate of advise that stops does not stop the batch.
 
 Output on stdout, one JSON object:
   {"fields": {every text box and combo box: its text}, "options": {frame: selected option},
    "drawn": [lines drawn on the sheet], "printed": [every data line printed in the batch],
-   "error": null or {"kind": "...", "message": "..."}}
+   "error": null or {"kind": "...", "message": "..."},
+   "advice": [...] only with advise: the candidates of the last advise step, best first, each
+     {"size", "stack", "fits", "TextK1", "TextK2", "txtB", "txtW1", "txtI1", "txtPm", "txtU21",
+      "txtG11", "copper", "total" (grams; null when it stopped), "error"}}
+   Best first: those that fit by total weight (txtG11 x 1000 + txtG1 ... txtG5) ascending, then
+   those that went through, then those that stopped.
 Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error (message on
 stderr, nothing on stdout).
 
@@ -66,7 +77,7 @@ class BatchPlatform final : public Platform {
 };
 
 struct Step {
-  enum Kind { SetField, SelectOption, Answer, Calculate, Clear };
+  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise };
   Kind kind;
   Field field = Field::Count;
   Option option = Option::Count;
@@ -76,6 +87,7 @@ struct Step {
 std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
   if (arg == "calculate") return Step{Step::Calculate};
   if (arg == "clear") return Step{Step::Clear};
+  if (arg == "advise") return Step{Step::Advise};
   constexpr std::string_view kAnswer = "--answer=";
   if (arg.starts_with(kAnswer)) {
     std::string_view answer = arg.substr(kAnswer.size());
@@ -120,7 +132,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   for (std::string_view arg : args) {
     auto step = parseStep(arg, err);
     if (!step) return 2;
-    hasCommand |= step->kind == Step::Calculate || step->kind == Step::Clear;
+    hasCommand |= step->kind == Step::Calculate || step->kind == Step::Clear || step->kind == Step::Advise;
     steps.push_back(std::move(*step));
   }
   if (!hasCommand) steps.push_back(Step{Step::Calculate});
@@ -128,6 +140,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   DesignSheet sheet;
   BatchPlatform platform(longDate);
   std::optional<CalcError> error;
+  std::optional<std::vector<CandidateRow>> advice;
   for (const Step& step : steps) {
     switch (step.kind) {
       case Step::SetField: sheet.setText(step.field, step.text); break;
@@ -135,6 +148,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
       case Step::Answer: platform.answer = step.text; break;
       case Step::Clear: clearSheet(sheet, platform); break;
       case Step::Calculate: error = calculate(sheet, platform); break;
+      case Step::Advise: advice = adviseCore(sheet, platform.answer); break;
     }
     if (error) break;
   }
@@ -155,6 +169,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   } else {
     result["error"] = nullptr;
   }
+  if (advice) result["advice"] = adviceJson(*advice);
   out << result.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
   return error ? 1 : 0;
 }

@@ -1,0 +1,112 @@
+#include "adviser/core_adviser.h"
+
+#include <algorithm>
+
+#include "calc/calculation.h"
+#include "calc/numbers.h"
+#include "commands/calculate.h"
+#include "commands/clear.h"
+#include "tables/lamination.h"
+
+namespace eisheet {
+namespace {
+
+constexpr int kRunsPerCandidate = 3;
+
+std::vector<CoreCandidate> makeCandidates() {
+  const auto sizes = fieldInfo(Field::cboEI).choices;
+  const auto table = laminationTable();
+  std::vector<CoreCandidate> candidates;
+  candidates.reserve(table.size() * 11);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const double tongueWidth = table[i].data.tongueWidth;
+    for (int m = 10; m <= 20; ++m)
+      candidates.push_back({std::string(sizes[i]), numberText(tongueWidth * m / 10)});
+  }
+  return candidates;
+}
+
+// The sweep's platform: no date, nothing kept of the drawing but whether its last line is the
+// fit message, a fixed answer for the section question, nothing printed.
+class SweepPlatform final : public Platform {
+ public:
+  explicit SweepPlatform(const std::optional<std::string>& answer) : answer_(answer) {}
+
+  std::string longDate() override { return {}; }
+  void clearDrawing() override { fitDrawn = false; }
+  void drawLine(std::string_view text) override { fitDrawn = text == kFitMessage; }
+  void setDrawingFontSize(int) override {}
+  std::optional<std::string> askSection(std::string_view, bool previousNotANumber) override {
+    if (previousNotANumber) return std::nullopt;  // the same answer would be asked for forever
+    return answer_;
+  }
+  void printLine(std::string_view) override {}
+
+  bool fitDrawn = false;
+
+ private:
+  const std::optional<std::string>& answer_;
+};
+
+double gramsOf(const std::string& text) {
+  double value = 0;
+  return readNumber(text, value) == ReadStatus::Ok ? value : 0;
+}
+
+int groupOf(const CandidateRow& row) { return row.error ? 2 : row.fits ? 0 : 1; }
+
+}  // namespace
+
+std::span<const CoreCandidate> coreCandidates() {
+  static const std::vector<CoreCandidate> candidates = makeCandidates();
+  return candidates;
+}
+
+std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
+                                           Platform& platform) {
+  sheet.setText(Field::cboEI, candidate.size);
+  sheet.setText(Field::txtH, candidate.stack);
+  clearSheet(sheet, platform);
+  sheet.select(Option::opt13);
+  for (int run = 0; run < kRunsPerCandidate; ++run)
+    if (auto error = calculate(sheet, platform)) return error;
+  return std::nullopt;
+}
+
+CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,
+                          std::optional<CalcError> error) {
+  CandidateRow row{candidate, fits && !error, {}, 0, 0, std::move(error)};
+  for (std::size_t i = 0; i < kAdviceFields.size(); ++i) row.results[i] = sheet.text(kAdviceFields[i]);
+  if (!row.error) {
+    for (Field g : {Field::txtG1, Field::txtG2, Field::txtG3, Field::txtG4, Field::txtG5})
+      row.copper += gramsOf(sheet.text(g));
+    row.total = gramsOf(sheet.text(Field::txtG11)) * 1000 + row.copper;
+  }
+  return row;
+}
+
+void orderCandidateRows(std::vector<CandidateRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const CandidateRow& a, const CandidateRow& b) {
+    const int ga = groupOf(a), gb = groupOf(b);
+    if (ga != gb) return ga < gb;
+    return ga != 2 && a.total < b.total;
+  });
+}
+
+std::vector<CandidateRow> adviseCore(const DesignSheet& sheet,
+                                     const std::optional<std::string>& sectionAnswer) {
+  SweepPlatform platform(sectionAnswer);
+  const auto candidates = coreCandidates();
+  std::vector<CandidateRow> rows;
+  rows.reserve(candidates.size());
+  DesignSheet work = sheet;  // assigned afresh per candidate, reusing its texts' storage
+  for (const CoreCandidate& candidate : candidates) {
+    work = sheet;
+    auto error = runCandidateSteps(work, candidate, platform);
+    rows.push_back(candidateRow(work, candidate, platform.fitDrawn, std::move(error)));
+  }
+  orderCandidateRows(rows);
+  return rows;
+}
+
+}  // namespace eisheet

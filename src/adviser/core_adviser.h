@@ -1,0 +1,61 @@
+#pragma once
+// The core adviser: which lamination and stack carry the design on a sheet. Every size of the
+// lamination table, with stacks of 1.0 to 2.0 tongue widths, is calculated on a copy of the
+// sheet; the candidates are ordered best first.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/errors.h"
+#include "sheet/design_sheet.h"
+#include "sheet/platform.h"
+
+namespace eisheet {
+
+struct CoreCandidate {
+  std::string size;   // cboEI, as its list shows the size
+  std::string stack;  // txtH, the number text of the stack (mm)
+};
+
+// The 154 candidates: the sizes in table order, each with the stacks tongueWidth × m / 10 for
+// m = 10 … 20.
+std::span<const CoreCandidate> coreCandidates();
+
+// The result fields of a row, in the row's order.
+inline constexpr std::array<Field, 8> kAdviceFields = {
+    Field::TextK1, Field::TextK2, Field::txtB,   Field::txtW1,
+    Field::txtI1,  Field::txtPm,  Field::txtU21, Field::txtG11,
+};
+
+struct CandidateRow {
+  CoreCandidate candidate;
+  bool fits = false;  // every run went through and the last one drew "能绕下"
+  std::array<std::string, kAdviceFields.size()> results;  // the texts the runs left
+  double copper = 0;  // g: txtG1 + … + txtG5, a text that is not a number counting 0
+  double total = 0;   // g: txtG11 × 1000 + copper
+  std::optional<CalcError> error;  // the run that stopped; copper and total then mean nothing
+};
+
+// The steps of one candidate on `sheet`: its size into cboEI and stack into txtH, Clear, 否
+// (nothing printed), then Calculate three times, stopping at the first run that stops, whose
+// error is returned.
+std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
+                                           Platform& platform);
+
+// The row of a candidate from the sheet its steps left.
+CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,
+                          std::optional<CalcError> error);
+
+// Best first: the rows that fit by total ascending, then those that went through by total
+// ascending, then those that stopped; equal rows keep their order.
+void orderCandidateRows(std::vector<CandidateRow>& rows);
+
+// Every candidate on a copy of `sheet`, ordered. `sectionAnswer` answers the section question
+// of the two-section bobbin (opt9); without one, those runs stop as cancelled.
+std::vector<CandidateRow> adviseCore(const DesignSheet& sheet,
+                                     const std::optional<std::string>& sectionAnswer);
+
+}  // namespace eisheet

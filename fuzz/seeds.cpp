@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sheet_ops.h"
+#include "op_writer.h"
 
 namespace eisheet::fuzz {
 namespace {

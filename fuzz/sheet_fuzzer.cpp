@@ -2,8 +2,8 @@
 // of the calculation breaks, printing the operations and what broke.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "op_text.h"
 #include "sheet_ops.h"
 
 namespace {
@@ -11,10 +11,7 @@ eisheet::fuzz::Options options;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* outcome = std::getenv("EISHEET_FUZZ_STEADY_OUTCOME");
-  options.steadyOutcome = outcome && std::strcmp(outcome, "0") != 0;
-  const char* strict = std::getenv("EISHEET_FUZZ_STRICT");
-  options.strict = strict && std::strcmp(strict, "0") != 0;
+  options = eisheet::fuzz::optionsFromEnvironment();
   return 0;
 }
 

@@ -1,20 +1,15 @@
 // Replays inputs without libFuzzer and tells what they do: sheet_replay FILE...
 // Exit status 1 when a property breaks for one of them.
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <vector>
 
+#include "op_text.h"
 #include "sheet_ops.h"
 
 int main(int argc, char** argv) {
-  eisheet::fuzz::Options options;
-  const char* steadyOutcome = std::getenv("EISHEET_FUZZ_STEADY_OUTCOME");
-  options.steadyOutcome = steadyOutcome && std::strcmp(steadyOutcome, "0") != 0;
-  const char* strict = std::getenv("EISHEET_FUZZ_STRICT");
-  options.strict = strict && std::strcmp(strict, "0") != 0;
+  const eisheet::fuzz::Options options = eisheet::fuzz::optionsFromEnvironment();
   int status = 0;
   for (int i = 1; i < argc; ++i) {
     std::ifstream in(argv[i], std::ios::binary);

@@ -14,6 +14,7 @@
 #include "calc/numbers.h"
 #include "commands/calculate.h"
 #include "seeds.h"
+#include "op_text.h"
 #include "sheet_ops.h"
 
 namespace eisheet {

@@ -3,7 +3,7 @@
 # "test" for everything the tests need as well. Uses sudo when not root.
 set -euo pipefail
 
-run_packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev nlohmann-json3-dev libcups2-dev
+run_packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev nlohmann-json3-dev libcups2-dev
               fonts-arphic-ukai fonts-wqy-microhei fonts-liberation)
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils cups cups-client cups-filters
                clang-14 libclang-rt-14-dev xvfb xauth python3

@@ -62,6 +62,14 @@ class Form1 : public QWidget, public Platform {
   void finishDataLines();
   bool dataLineDocumentOpen() const { return dataLines_.isOpen(); }
 
+  // The dialog 选铁心 with the core adviser's candidates for the sheet as the controls show it;
+  // a candidate chosen there is applied. The section question is asked once, before the sweep.
+  void openCoreAdviser();
+  // Puts the candidate's size into cboEI and stack into txtH, then runs the adviser's steps for
+  // it (Clear, three Calculates, nothing printed, the print choice kept), so that the sheet
+  // shows the candidate's row.
+  void applyCandidate(const QString& size, const QString& stack);
+
   // Platform
   std::string longDate() override;
   void clearDrawing() override;
@@ -92,6 +100,9 @@ class Form1 : public QWidget, public Platform {
   void readControls();   // controls -> sheet
   void writeControls();  // sheet -> controls
   void report(const CalcError& error);
+  DesignSheet sheetOfControls() const;
+  std::optional<std::string> askSectionOnce();  // until a number or cancelled
+  void applyCandidate(const QString& size, const QString& stack, const std::optional<std::string>& sectionAnswer);
 
   DesignSheet sheet_;
   PrintTargets targets_;

@@ -1,0 +1,61 @@
+#pragma once
+// The dialog 选铁心: the core adviser's candidates for a sheet in a sortable table, those that
+// fit drawn in a chart (total weight and regulation against the size). The sweep runs on a
+// worker thread; choosing a candidate hands its size and stack to whoever applies it.
+
+#include <QDialog>
+#include <QFutureWatcher>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "adviser/core_adviser.h"
+#include "sheet/design_sheet.h"
+
+class QCheckBox;
+class QChart;
+class QPushButton;
+class QTableView;
+
+namespace eisheet {
+
+class AdviserModel;
+class AdviserSortModel;
+
+class AdviserDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Starts the sweep of `sheet`; `sectionAnswer` answers the two-section bobbin's question.
+  AdviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
+                QWidget* parent = nullptr);
+  ~AdviserDialog() override;
+
+  AdviserModel* model() const { return model_; }
+  AdviserSortModel* sortModel() const { return sortModel_; }
+  QTableView* table() const { return table_; }
+  bool ready() const { return ready_; }
+
+  // Applies the candidate of the selected row (as 应用 does) and closes the dialog.
+  void applySelected();
+
+ signals:
+  void candidatesReady();
+  void candidateChosen(const QString& size, const QString& stack);
+
+ private:
+  void showRows();
+  void fillChart();
+  void updateApplyButton();
+
+  AdviserModel* model_;
+  AdviserSortModel* sortModel_;
+  QTableView* table_;
+  QCheckBox* fitsOnly_;
+  QChart* chart_;
+  QPushButton* apply_;
+  QFutureWatcher<std::vector<CandidateRow>> sweep_;
+  bool ready_ = false;
+};
+
+}  // namespace eisheet

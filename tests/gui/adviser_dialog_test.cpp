@@ -1,0 +1,310 @@
+// The dialog 选铁心 on the real window: its rows, the fits filter, sorting, the chart, applying
+// a candidate (the window then shows the candidate's sheet) and closing without change.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtCharts/QChartView>
+#include <QtCharts/QScatterSeries>
+#include <memory>
+
+#include "adviser/core_adviser.h"
+#include "calc/numbers.h"
+#include "commands/calculate.h"
+#include "commands/clear.h"
+#include "dialog_script.h"
+#include "test_platform.h"
+#include "window/adviser_dialog.h"
+#include "window/adviser_model.h"
+#include "window/form1.h"
+
+namespace eisheet {
+namespace {
+
+using testing::DialogScript;
+
+class AdviserDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    form = std::make_unique<Form1>(PrintTargets{{dir.filePath("lines.pdf")}, {dir.filePath("image.pdf")}});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  // Opens the dialog; the sweep is still running when this returns.
+  AdviserDialog* open() {
+    form->openCoreAdviser();
+    auto* dialog = form->findChild<AdviserDialog*>(QStringLiteral("coreAdviser"));
+    EXPECT_NE(dialog, nullptr);
+    return dialog;
+  }
+  static void waitReady(AdviserDialog* dialog) {
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->ready(); }, 10000));
+  }
+  static void waitClosed(QPointer<AdviserDialog>& dialog) {
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.isNull(); }, 5000)) << "deleted on close";
+  }
+
+  // The sheet as the controls show it.
+  DesignSheet controlsSheet() const {
+    DesignSheet sheet;
+    for (const FieldInfo& info : allFields()) sheet.setText(info.field, form->fieldText(info.field).toStdString());
+    for (const OptionInfo& info : allOptions())
+      if (form->isChecked(info.option)) sheet.select(info.option);
+    return sheet;
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<Form1> form;
+};
+
+// The candidate's steps by hand on `sheet`: size, stack, Clear, 否, three Calculates.
+struct HandRun {
+  DesignSheet sheet;
+  std::vector<std::string> drawn;
+};
+HandRun handRun(DesignSheet sheet, const std::string& size, const std::string& stack,
+                std::optional<std::string> answer = std::nullopt) {
+  testing::RecordingPlatform platform;
+  sheet.setText(Field::cboEI, size);
+  sheet.setText(Field::txtH, stack);
+  clearSheet(sheet, platform);
+  sheet.select(Option::opt13);
+  for (int run = 0; run < 3; ++run) {
+    platform.answers.push_back(answer);
+    if (calculate(sheet, platform)) break;
+  }
+  return {std::move(sheet), platform.drawn};
+}
+
+QString cell(const QAbstractItemModel* model, int row, int column) {
+  return model->data(model->index(row, column)).toString();
+}
+
+double number(const QString& text) {
+  double value = 0;
+  EXPECT_EQ(readNumber(text.toStdString(), value), ReadStatus::Ok) << text.toStdString();
+  return value;
+}
+
+TEST_F(AdviserDialogTest, ListsEveryCandidateBestFirst) {
+  AdviserDialog* dialog = open();
+  EXPECT_EQ(dialog->windowTitle(), "选铁心");
+  EXPECT_EQ(dialog->model()->rowCount(), 0) << "the sweep runs on a worker thread";
+  waitReady(dialog);
+
+  const std::vector<CandidateRow> expected = adviseCore(controlsSheet(), std::nullopt);
+  const QAbstractItemModel* view = dialog->table()->model();
+  ASSERT_EQ(view->rowCount(), 154);
+  ASSERT_EQ(view->columnCount(), 14);
+  QStringList keys;
+  for (int c = 0; c < view->columnCount(); ++c) keys << view->headerData(c, Qt::Horizontal).toString();
+  EXPECT_EQ(keys.join(' '), "size stack fits TextK1 TextK2 txtB txtW1 txtI1 txtPm txtU21 txtG11 copper total error");
+  for (int r = 0; r < 154; ++r) {
+    const CandidateRow& row = expected[static_cast<std::size_t>(r)];
+    EXPECT_TRUE(cell(view, r, AdviserModel::Size).endsWith(QString::fromStdString(row.candidate.size))) << r;
+    EXPECT_EQ(cell(view, r, AdviserModel::Stack).toStdString(), row.candidate.stack) << r;
+    EXPECT_EQ(cell(view, r, AdviserModel::Total).toStdString(), numberText(row.total)) << r;
+    EXPECT_EQ(cell(view, r, AdviserModel::FirstResult).toStdString(), row.results[0]) << r;
+  }
+  // The best one first, marked and selected.
+  EXPECT_EQ(cell(view, 0, AdviserModel::Size), "★ 28");
+  EXPECT_TRUE(view->data(view->index(0, AdviserModel::Total), Qt::FontRole).value<QFont>().bold());
+  EXPECT_FALSE(cell(view, 1, AdviserModel::Size).startsWith("★"));
+  EXPECT_EQ(cell(view, 0, AdviserModel::Fits), "能绕下");
+  EXPECT_EQ(dialog->table()->selectionModel()->selectedRows().value(0).row(), 0);
+  EXPECT_TRUE(dialog->findChild<QPushButton*>("apply")->isEnabled());
+
+  // The chart: one mark per candidate that fits, in each of its two series.
+  const auto fitting = std::count_if(expected.begin(), expected.end(), [](auto& r) { return r.fits; });
+  auto* chartView = dialog->findChild<QChartView*>("candidateChart");
+  ASSERT_NE(chartView, nullptr);
+  const auto series = chartView->chart()->series();
+  ASSERT_EQ(series.size(), 2);
+  for (QAbstractSeries* s : series) {
+    auto* scatter = qobject_cast<QScatterSeries*>(s);
+    ASSERT_NE(scatter, nullptr);
+    EXPECT_EQ(scatter->count(), fitting);
+  }
+  const auto weights = qobject_cast<QScatterSeries*>(series[0])->points();
+  EXPECT_EQ(weights.front(), QPointF(28, expected.front().total));
+  dialog->reject();
+}
+
+TEST_F(AdviserDialogTest, FitsFilterAndNumericSorting) {
+  form->setFieldText(Field::cboU02, "24");
+  form->setFieldText(Field::txtI2, "1");
+  AdviserDialog* dialog = open();
+  waitReady(dialog);
+  QAbstractItemModel* view = dialog->table()->model();
+  const std::vector<CandidateRow> expected = adviseCore(controlsSheet(), std::nullopt);
+  const auto fitting = std::count_if(expected.begin(), expected.end(), [](auto& r) { return r.fits; });
+  ASSERT_GT(fitting, 0);
+  ASSERT_LT(fitting, 154);
+
+  auto* fitsOnly = dialog->findChild<QCheckBox*>("fitsOnly");
+  ASSERT_NE(fitsOnly, nullptr);
+  EXPECT_EQ(fitsOnly->text(), "只显示能绕下的");
+  fitsOnly->setChecked(true);
+  ASSERT_EQ(view->rowCount(), fitting);
+  for (int r = 0; r < view->rowCount(); ++r) EXPECT_EQ(cell(view, r, AdviserModel::Fits), "能绕下") << r;
+  fitsOnly->setChecked(false);
+  EXPECT_EQ(view->rowCount(), 154);
+
+  // Numbers sort by value: "133.2" is the largest size, "8" the smallest stack.
+  dialog->table()->sortByColumn(AdviserModel::Size, Qt::DescendingOrder);
+  EXPECT_TRUE(cell(view, 0, AdviserModel::Size).endsWith("133.2"));
+  EXPECT_TRUE(cell(view, 153, AdviserModel::Size).endsWith("28"));
+  dialog->table()->sortByColumn(AdviserModel::Stack, Qt::AscendingOrder);
+  EXPECT_EQ(cell(view, 0, AdviserModel::Stack), "8");
+  EXPECT_EQ(cell(view, 153, AdviserModel::Stack), "88.8");
+  // Every column sorts: numbers by value, ascending, then the texts (empty when not written).
+  for (int column = 0; column < view->columnCount(); ++column) {
+    const std::string key = view->headerData(column, Qt::Horizontal).toString().toStdString();
+    dialog->table()->sortByColumn(column, Qt::AscendingOrder);
+    bool inTexts = false;
+    double previous = -1e300;
+    for (int r = 0; r < view->rowCount(); ++r) {
+      QString text = view->data(view->index(r, column), AdviserModel::SortRole).toString();
+      double value = 0;
+      if (readNumber(text.toStdString(), value) != ReadStatus::Ok) {
+        inTexts = true;
+        continue;
+      }
+      ASSERT_FALSE(inTexts) << key << ' ' << r << ": a number after a text";
+      ASSERT_LE(previous, value) << key << ' ' << r;
+      previous = value;
+    }
+  }
+  // Filtered and sorted together.
+  fitsOnly->setChecked(true);
+  dialog->table()->sortByColumn(AdviserModel::Total, Qt::DescendingOrder);
+  EXPECT_EQ(view->rowCount(), fitting);
+  EXPECT_GE(number(cell(view, 0, AdviserModel::Total)), number(cell(view, fitting - 1, AdviserModel::Total)));
+  dialog->reject();
+}
+
+enum class ApplyBy { Button, DoubleClick };
+
+TEST_F(AdviserDialogTest, ApplyingARowShowsTheCandidatesSheet) {
+  for (ApplyBy by : {ApplyBy::Button, ApplyBy::DoubleClick}) {
+    SCOPED_TRACE(by == ApplyBy::Button ? "应用" : "double click");
+    form->setFieldText(Field::cboU02, "12");
+    form->setFieldText(Field::txtI2, "0.5");
+    form->check(Option::opt12);  // the print choice stays, and nothing is printed
+    const DesignSheet before = controlsSheet();
+    QPointer<AdviserDialog> dialog = open();
+    waitReady(dialog);
+    QTableView* table = dialog->table();
+    table->sortByColumn(AdviserModel::Total, Qt::DescendingOrder);
+    const int row = by == ApplyBy::Button ? 3 : 10;
+    const std::string size = cell(table->model(), row, AdviserModel::Size).toStdString();
+    const std::string stack = cell(table->model(), row, AdviserModel::Stack).toStdString();
+    table->selectRow(row);
+    if (by == ApplyBy::Button) {
+      QTest::mouseClick(dialog->findChild<QPushButton*>("apply"), Qt::LeftButton);
+    } else {
+      const QRect rect = table->visualRect(table->model()->index(row, AdviserModel::Stack));
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());  // a double click's first press
+      QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    waitClosed(dialog);
+
+    const HandRun hand = handRun(before, size, stack);
+    for (const FieldInfo& info : allFields()) {
+      if (info.field == Field::txtRO) continue;  // the date, the window's own
+      EXPECT_EQ(form->fieldText(info.field).toStdString(), hand.sheet.text(info.field)) << info.name;
+    }
+    EXPECT_EQ(form->fieldText(Field::cboEI).toStdString(), size);
+    EXPECT_EQ(form->fieldText(Field::txtH).toStdString(), stack);
+    QStringList drawn;
+    for (const std::string& line : hand.drawn) drawn << QString::fromStdString(line);
+    EXPECT_EQ(form->drawnLines(), drawn);
+    EXPECT_TRUE(form->isChecked(Option::opt12));
+    EXPECT_FALSE(form->dataLineDocumentOpen()) << "applying prints nothing";
+    EXPECT_FALSE(form->lastError());
+  }
+  // The public hook does the same.
+  const DesignSheet before = controlsSheet();
+  form->applyCandidate("35", "10.56");
+  const HandRun hand = handRun(before, "35", "10.56");
+  for (const FieldInfo& info : allFields()) {
+    if (info.field == Field::txtRO) continue;
+    EXPECT_EQ(form->fieldText(info.field).toStdString(), hand.sheet.text(info.field)) << info.name;
+  }
+}
+
+TEST_F(AdviserDialogTest, ClosingChangesNothing) {
+  form->cmdcaculate_Click();
+  form->setFieldText(Field::txtI2, "0.3");  // typed, not yet calculated
+  const DesignSheet sheet = form->sheet();
+  const DesignSheet shown = controlsSheet();
+  const QStringList drawn = form->drawnLines();
+  QPointer<AdviserDialog> dialog = open();
+  waitReady(dialog);
+  dialog->table()->selectRow(5);
+  QTest::mouseClick(dialog->findChild<QPushButton*>("close"), Qt::LeftButton);
+  waitClosed(dialog);
+  EXPECT_EQ(form->sheet(), sheet);
+  EXPECT_EQ(controlsSheet(), shown);
+  EXPECT_EQ(form->drawnLines(), drawn);
+}
+
+TEST_F(AdviserDialogTest, SectionQuestionIsAskedOnceBeforeTheSweep) {
+  form->check(Option::opt9);
+  form->setFieldText(Field::cboU02, "24");
+  form->setFieldText(Field::txtI2, "1");
+  const DesignSheet before = controlsSheet();
+  QPointer<AdviserDialog> dialog;
+  {
+    DialogScript script({DialogScript::answer("x"), DialogScript::answer("1")});
+    dialog = open();
+    EXPECT_EQ(script.questions().size(), 2) << "asked again after a text that is not a number";
+    EXPECT_TRUE(script.finished());
+  }
+  waitReady(dialog);
+  const std::vector<CandidateRow> expected = adviseCore(before, "1");
+  ASSERT_EQ(dialog->model()->rowCount(), 154);
+  for (int r = 0; r < 154; ++r) {
+    EXPECT_FALSE(dialog->model()->row(r).error) << r;
+    EXPECT_EQ(dialog->model()->row(r).results, expected[static_cast<std::size_t>(r)].results) << r;
+  }
+  // Applying uses the same answer: no second question.
+  DialogScript none({});
+  dialog->table()->selectRow(2);
+  const std::string size = dialog->model()->row(2).candidate.size, stack = dialog->model()->row(2).candidate.stack;
+  dialog->applySelected();
+  waitClosed(dialog);
+  EXPECT_TRUE(none.seen().isEmpty());
+  const HandRun hand = handRun(before, size, stack, "1");
+  for (Field f : kAdviceFields) EXPECT_EQ(form->fieldText(f).toStdString(), hand.sheet.text(f)) << fieldName(f);
+}
+
+TEST_F(AdviserDialogTest, CancelledSectionQuestionStopsTheCandidates) {
+  form->check(Option::opt9);
+  QPointer<AdviserDialog> dialog;
+  {
+    DialogScript script({DialogScript::cancel()});
+    dialog = open();
+  }
+  waitReady(dialog);
+  ASSERT_EQ(dialog->model()->rowCount(), 154);
+  for (int r = 0; r < 154; ++r) {
+    ASSERT_TRUE(dialog->model()->row(r).error) << r;
+    EXPECT_EQ(dialog->model()->row(r).error->kind, ErrorKind::Cancelled);
+  }
+  EXPECT_EQ(dialog->model()->bestRow(), -1);
+  EXPECT_FALSE(cell(dialog->table()->model(), 0, AdviserModel::Size).startsWith("★"));
+  EXPECT_FALSE(dialog->findChild<QPushButton*>("apply")->isEnabled());
+  EXPECT_EQ(cell(dialog->table()->model(), 0, AdviserModel::Error), "已取消: the section question was cancelled");
+  dialog->reject();
+  waitClosed(dialog);
+}
+
+}  // namespace
+}  // namespace eisheet

@@ -15,8 +15,7 @@ QFont installedFont(layout::FontId id) {
     case layout::FontId::Kai18Bold: return QFont(QStringLiteral("AR PL UKai CN"), 18, QFont::Bold);
     case layout::FontId::Kai12Bold: return QFont(QStringLiteral("AR PL UKai CN"), 12, QFont::Bold);
     case layout::FontId::Arial9Bold: return QFont(QStringLiteral("WenQuanYi Micro Hei"), 9, QFont::Bold);
-    case layout::FontId::Arial9:
-    case layout::FontId::Ui: break;
+    default: break;
   }
   return QFont(QStringLiteral("WenQuanYi Micro Hei"), 9);
 }

@@ -54,6 +54,12 @@ QFont fontFor(const layout::Control& control) {
     // "Arial" on the sheet carries only Chinese and "×": the CJK sans serves it whole.
     case layout::FontId::Arial9Bold: return sheetFont(faces.sans, kUiPointSize, true);
     case layout::FontId::Arial9: return sheetFont(faces.sans, kUiPointSize, false);
+    case layout::FontId::UiNarrowLatin: {
+      QFont font = uiFont();
+      font.setFamilies({faces.narrow, faces.sans});
+      return font;
+    }
+    case layout::FontId::UiSigns: return sheetFont(faces.signs, kUiPointSize, false);
     case layout::FontId::Ui: break;
   }
   return uiFont();

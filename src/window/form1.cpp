@@ -38,17 +38,6 @@ QRect pixelRect(const Control& c) {
   return {layout::toPx(c.left), layout::toPx(c.top), layout::toPx(c.width), layout::toPx(c.height)};
 }
 
-QFont fontOf(layout::FontId id) {
-  switch (id) {
-    case layout::FontId::Kai18Bold: return sheetFont(kKaiFamily, 18, true);
-    case layout::FontId::Kai12Bold: return sheetFont(kKaiFamily, 12, true);
-    case layout::FontId::Arial9Bold: return sheetFont(kArialFamily, 9, true);
-    case layout::FontId::Arial9: return sheetFont(kArialFamily, 9, false);
-    case layout::FontId::Ui: break;
-  }
-  return uiFont();
-}
-
 bool isColour(layout::Rgb rgb) { return rgb != layout::kDefault && rgb != layout::kWindow; }
 QColor colourOf(layout::Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
@@ -110,7 +99,6 @@ QString errorMessageText(const CalcError& error) {
 
 Form1::Form1(PrintTargets targets, QWidget* parent)
     : QWidget(parent), targets_(std::move(targets)), dataLines_(targets_.dataLines) {
-  installFontSubstitutions();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setFont(uiFont());
@@ -133,7 +121,7 @@ void Form1::buildControls() {
         label->setTextFormat(Qt::PlainText);
         // A label that has room for one line only keeps it whole and is cut at its right edge,
         // rather than wrapping its last characters out of sight.
-        const QFont font = fontOf(c.font);
+        const QFont font = fontFor(c);
         label->setWordWrap(layout::toPx(c.height) >= 2 * QFontMetrics(font).lineSpacing());
         label->setAlignment(alignmentOf(c) | Qt::AlignTop);
         colourPanel(label, c);
@@ -196,8 +184,7 @@ void Form1::buildControls() {
       }
     }
     widget->setObjectName(qs(c.name));
-    const bool field = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
-    widget->setFont(field && c.font == layout::FontId::Ui ? fieldFont() : fontOf(c.font));
+    widget->setFont(fontFor(c));
     widget->setGeometry(pixelRect(c));
     controls_.emplace_back(c.name, widget);
   };

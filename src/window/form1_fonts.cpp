@@ -1,42 +1,71 @@
 #include "window/form1_fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStyleFactory>
+#include <initializer_list>
 
 namespace eisheet {
+namespace {
 
-void installFontSubstitutions() {
-  static const bool done = [] {
-    // Kai for the title and the instructions; the CJK sans for the rest. "Arial" carries only
-    // Chinese captions and "×" on this sheet, so the CJK sans (whose Latin is Arial-like) serves
-    // it whole when no Arial is installed.
-    QFont::insertSubstitutions(QString::fromUtf8(kKaiFamily),
-                               {QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL KaitiM GB"),
-                                QString::fromUtf8(kUiFamily)});
-    QFont::insertSubstitutions(QString::fromUtf8(kArialFamily),
-                               {QString::fromUtf8(kUiFamily), QStringLiteral("Noto Sans CJK SC")});
-    QFont::insertSubstitutions(QString::fromUtf8(kUiFamily), {QStringLiteral("Noto Sans CJK SC")});
-    return true;
-  }();
-  (void)done;
+// The first of the candidates that is installed; the first one when none is.
+QString installed(std::initializer_list<const char*> candidates) {
+  for (const char* family : candidates)
+    if (QFontDatabase::hasFamily(QString::fromUtf8(family))) return QString::fromUtf8(family);
+  return QString::fromUtf8(*candidates.begin());
 }
 
-QFont sheetFont(const char* family, int points, bool bold) {
-  QFont font(QString::fromUtf8(family), points, bold ? QFont::Bold : QFont::Normal);
+}  // namespace
+
+const SheetFaces& sheetFaces() {
+  static const SheetFaces faces = [] {
+    SheetFaces f;
+    f.sans = installed({"WenQuanYi Micro Hei", "Noto Sans CJK SC"});
+    f.kai = installed({"AR PL UKai CN", "AR PL KaitiM GB"});
+    if (!QFontDatabase::hasFamily(f.kai)) f.kai = f.sans;
+    f.narrow = installed({"Liberation Sans Narrow"});
+    f.signs = installed({"DejaVu Sans", "AR PL UKai CN"});
+    return f;
+  }();
+  return faces;
+}
+
+QFont sheetFont(const QString& family, int points, bool bold) {
+  QFont font(family, points, bold ? QFont::Bold : QFont::Normal);
   font.setItalic(false);
   return font;
 }
 
-QFont uiFont(int points) { return sheetFont(kUiFamily, points, false); }
+QFont uiFont(int points) { return sheetFont(sheetFaces().sans, points, false); }
 
 QFont fieldFont() {
   QFont font = uiFont();
-  font.setFamilies({QString::fromUtf8(kFieldFamily), QString::fromUtf8(kUiFamily)});
+  font.setFamilies({sheetFaces().narrow, sheetFaces().sans});
   return font;
 }
 
+QFont fontFor(const layout::Control& control) {
+  if (control.kind == layout::Kind::TextBox || control.kind == layout::Kind::ComboBox)
+    if (control.font == layout::FontId::Ui) return fieldFont();
+  const SheetFaces& faces = sheetFaces();
+  switch (control.font) {
+    case layout::FontId::Kai18Bold: return sheetFont(faces.kai, 18, true);
+    case layout::FontId::Kai12Bold: return sheetFont(faces.kai, 12, true);
+    // "Arial" on the sheet carries only Chinese and "×": the CJK sans serves it whole.
+    case layout::FontId::Arial9Bold: return sheetFont(faces.sans, kUiPointSize, true);
+    case layout::FontId::Arial9: return sheetFont(faces.sans, kUiPointSize, false);
+    case layout::FontId::UiNarrowLatin: {
+      QFont font = uiFont();
+      font.setFamilies({faces.narrow, faces.sans});
+      return font;
+    }
+    case layout::FontId::UiSigns: return sheetFont(faces.signs, kUiPointSize, false);
+    case layout::FontId::Ui: break;
+  }
+  return uiFont();
+}
+
 void setUpApplication(QApplication& app) {
-  installFontSubstitutions();
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
   app.setFont(uiFont());
 }

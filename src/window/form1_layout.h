@@ -13,7 +13,9 @@ namespace eisheet::layout {
 
 enum class Kind : std::uint8_t { Label, TextBox, ComboBox, Frame, Option, Button };
 enum class Align : std::uint8_t { Left, Center };
-enum class FontId : std::uint8_t { Ui, Kai18Bold, Kai12Bold, Arial9Bold, Arial9 };
+// UiNarrowLatin: the UI font with narrow Latin letters, for a caption one character too wide;
+// UiSigns: a face that draws the signs the CJK sans leaves blank ("℃").
+enum class FontId : std::uint8_t { Ui, UiNarrowLatin, UiSigns, Kai18Bold, Kai12Bold, Arial9Bold, Arial9 };
 
 // Where a control stands in the Tab chain: inputs first, then the choices, the commands, the
 // free notes, the results and last the row labels. Labels and frames take no focus.

@@ -222,12 +222,13 @@ struct Fonts {
 
 TEST_F(Form1Test, ControlsHaveTheFontsOfTheSheetAndNoBoxesForChinese) {
   const Fonts cases[] = {
-      {"lblTitle", "楷体_GB2312", 18, true, "AR PL UKai CN"},
-      {"lblNote", "楷体_GB2312", 12, true, "AR PL UKai CN"},
-      {"lblPrimary", "Arial", 9, true, nullptr},
-      {"lblTimes", "Arial", 9, true, nullptr},
-      {"cmdcaculate", "Arial", 9, false, nullptr},
-      {"cmdexit", "Arial", 9, false, nullptr},
+      // the sheet's "楷体_GB2312" and "Arial", asked for by the installed families they stand for
+      {"lblTitle", "AR PL UKai CN", 18, true, "AR PL UKai CN"},
+      {"lblNote", "AR PL UKai CN", 12, true, "AR PL UKai CN"},
+      {"lblPrimary", "WenQuanYi Micro Hei", 9, true, "WenQuanYi Micro Hei"},
+      {"lblTimes", "WenQuanYi Micro Hei", 9, true, "WenQuanYi Micro Hei"},
+      {"cmdcaculate", "WenQuanYi Micro Hei", 9, false, "WenQuanYi Micro Hei"},
+      {"cmdexit", "WenQuanYi Micro Hei", 9, false, "WenQuanYi Micro Hei"},
       {"txtP2", "Liberation Sans Narrow", 9, false, "Liberation Sans Narrow"},
       {"cboEI", "Liberation Sans Narrow", 9, false, "Liberation Sans Narrow"},
       {"lblP2", "WenQuanYi Micro Hei", 9, false, "WenQuanYi Micro Hei"},

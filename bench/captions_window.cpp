@@ -1,0 +1,55 @@
+// Only the captions of the data sheet, as stock QLabels at their places in the installed fonts:
+// what the sheet's text alone costs to lay out and paint. Quits after its first paint.
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include "window/form1_layout.h"
+
+namespace {
+
+using namespace eisheet;
+
+QFont installedFont(layout::FontId id) {
+  switch (id) {
+    case layout::FontId::Kai18Bold: return QFont(QStringLiteral("AR PL UKai CN"), 18, QFont::Bold);
+    case layout::FontId::Kai12Bold: return QFont(QStringLiteral("AR PL UKai CN"), 12, QFont::Bold);
+    case layout::FontId::Arial9Bold: return QFont(QStringLiteral("WenQuanYi Micro Hei"), 9, QFont::Bold);
+    default: break;
+  }
+  return QFont(QStringLiteral("WenQuanYi Micro Hei"), 9);
+}
+
+class CaptionsWindow : public QWidget {
+ public:
+  CaptionsWindow() {
+    setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(layout::toPx(layout::kClientWidth), layout::toPx(layout::kClientHeight));
+    for (const layout::Control& c : layout::controls()) {
+      if (c.kind != layout::Kind::Label) continue;
+      auto* label = new QLabel(QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())), this);
+      label->setFont(installedFont(c.font));
+      label->setGeometry(layout::toPx(c.left), layout::toPx(c.top), layout::toPx(c.width), layout::toPx(c.height));
+    }
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  CaptionsWindow window;
+  window.show();
+  return app.exec();
+}

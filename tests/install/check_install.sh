@@ -160,7 +160,7 @@ elif [ ! -f "$deb" ]; then
 else
   dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb -I cannot read ${deb##*/}"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for dep in libqt6core6 libqt6widgets6 libqt6printsupport6 fonts-arphic-ukai fonts-wqy-microhei fonts-liberation; do
+  for dep in libqt6core6 libqt6widgets6 libqt6printsupport6 fonts-arphic-ukai fonts-wqy-microhei fonts-liberation fonts-dejavu-core; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "package does not depend on $dep: $depends"
   done
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version: $(dpkg-deb -f "$deb" Version)"

@@ -34,6 +34,13 @@ class Platform {
   // as a number.
   virtual std::optional<std::string> askSection(std::string_view prompt, bool previousNotANumber) = 0;
 
+  // A fixed text of the printed data lines in the sheet's language. `context` and `source` are
+  // the engine's marked Chinese texts (QT_TRANSLATE_NOOP); the default keeps the source.
+  virtual std::string_view translate(const char* context, const char* source) {
+    (void)context;
+    return source;
+  }
+
   // One data line into the printer's current document (a new page when one is full).
   // Throws PrinterError when the printer fails.
   virtual void printLine(std::string_view line) = 0;

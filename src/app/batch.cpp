@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <variant>
 #include <ostream>
 #include <vector>
 
+#include "app/message_text.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
 #include "commands/clear.h"
+#include "design_file/design_file_io.h"
 #include "sheet/design_sheet.h"
 
 namespace eisheet {
@@ -27,15 +30,19 @@ The batch starts from the sheet of a newly opened window and applies the steps l
                   question counts as cancelled.
   calculate       one Calculate
   clear           one Clear (the drawn message and txtd10..txtd50, txtJ1, txtJ2, txtW1 to "0")
-When no calculate or clear step is given, one calculate runs after the other steps. The batch
-stops at the first calculation that stops (an error, or the question cancelled).
+  --load=FILE     the sheet becomes the design in FILE (a .eisheet file), drawn lines included;
+                  every file to load is read before the first step runs
+  --save=FILE     write the sheet as it stands at this step, drawn lines included, to FILE
+When no calculate, clear, --load or --save step is given, one calculate runs after the other
+steps. The batch stops at the first calculation that stops (an error, or the question
+cancelled); later steps, --save included, do not run.
 
 Output on stdout, one JSON object:
   {"fields": {every text box and combo box: its text}, "options": {frame: selected option},
    "drawn": [lines drawn on the sheet], "printed": [every data line printed in the batch],
    "error": null or {"kind": "...", "message": "..."}}
-Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error (message on
-stderr, nothing on stdout).
+Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error, a file that
+--load cannot read or a --save that fails (message on stderr, nothing on stdout).
 
 Example:
   eisheet --batch cboEI=35 txtH=15 cboU02=12 txtI2=0.5 opt12 calculate
@@ -66,12 +73,15 @@ class BatchPlatform final : public Platform {
 };
 
 struct Step {
-  enum Kind { SetField, SelectOption, Answer, Calculate, Clear };
+  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Load, Save };
   Kind kind;
   Field field = Field::Count;
   Option option = Option::Count;
-  std::string text = {};
+  std::string text = {};  // the field's text, the answer, the file to save
+  Design design = {};     // the design loaded
 };
+
+std::string shown(std::string_view arg) { return '"' + escapedForMessage(arg) + '"'; }
 
 std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
   if (arg == "calculate") return Step{Step::Calculate};
@@ -81,29 +91,46 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
     std::string_view answer = arg.substr(kAnswer.size());
     double value = 0;
     if (readNumber(answer, value) != ReadStatus::Ok) {
-      err << "eisheet: --answer needs a number, got \"" << answer << "\"\n";
+      err << "eisheet: --answer needs a number, got " << shown(answer) << "\n";
       return std::nullopt;
     }
     return Step{Step::Answer, Field::Count, Option::Count, std::string(answer)};
   }
+  constexpr std::string_view kLoad = "--load=", kSave = "--save=";
+  if (arg.starts_with(kLoad) || arg.starts_with(kSave)) {
+    const bool load = arg.starts_with(kLoad);
+    const std::string file(arg.substr(kLoad.size()));
+    if (file.empty()) {
+      err << "eisheet: " << arg << " needs a file name\n";
+      return std::nullopt;
+    }
+    if (!load) return Step{Step::Save, Field::Count, Option::Count, file};
+    DesignOrError loaded = loadDesign(file);
+    if (auto* error = std::get_if<DesignError>(&loaded)) {
+      err << "eisheet: --load: " << escapedForMessage(error->message) << "\n";
+      return std::nullopt;
+    }
+    return Step{Step::Load, Field::Count, Option::Count, {}, std::get<Design>(std::move(loaded))};
+  }
   if (arg.starts_with("-")) {
-    err << "eisheet: unknown option \"" << arg << "\" (see eisheet --help)\n";
+    err << "eisheet: unknown option " << shown(arg) << " (see eisheet --help)\n";
     return std::nullopt;
   }
   const auto eq = arg.find('=');
   if (eq == std::string_view::npos) {
     if (auto option = optionByName(arg)) return Step{Step::SelectOption, Field::Count, *option, {}};
     if (fieldByName(arg)) {
-      err << "eisheet: step \"" << arg << "\" names a field but gives no text (write " << arg << "=TEXT)\n";
+      err << "eisheet: step " << shown(arg) << " names a field but gives no text (write "
+          << escapedForMessage(arg) << "=TEXT)\n";
     } else {
-      err << "eisheet: unknown option button or step \"" << arg << "\"\n";
+      err << "eisheet: unknown option button or step " << shown(arg) << "\n";
     }
     return std::nullopt;
   }
   const std::string_view name = arg.substr(0, eq);
   const auto field = fieldByName(name);
   if (!field) {
-    err << "eisheet: unknown field \"" << name << "\"\n";
+    err << "eisheet: unknown field " << shown(name) << "\n";
     return std::nullopt;
   }
   return Step{Step::SetField, *field, Option::Count, std::string(arg.substr(eq + 1))};
@@ -120,7 +147,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   for (std::string_view arg : args) {
     auto step = parseStep(arg, err);
     if (!step) return 2;
-    hasCommand |= step->kind == Step::Calculate || step->kind == Step::Clear;
+    hasCommand |= step->kind != Step::SetField && step->kind != Step::SelectOption && step->kind != Step::Answer;
     steps.push_back(std::move(*step));
   }
   if (!hasCommand) steps.push_back(Step{Step::Calculate});
@@ -135,6 +162,16 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
       case Step::Answer: platform.answer = step.text; break;
       case Step::Clear: clearSheet(sheet, platform); break;
       case Step::Calculate: error = calculate(sheet, platform); break;
+      case Step::Load:
+        sheet = step.design.sheet;
+        platform.drawn = step.design.drawn;
+        break;
+      case Step::Save:
+        if (auto failed = saveDesign(step.text, Design{sheet, platform.drawn})) {
+          err << "eisheet: --save: " << escapedForMessage(failed->message) << "\n";
+          return 2;
+        }
+        break;
     }
     if (error) break;
   }

@@ -17,9 +17,16 @@ namespace eisheet {
 namespace {
 
 constexpr std::string_view kUsage = R"(Usage:
-  eisheet                 open the data-sheet window
-  eisheet --batch STEP... calculate a sheet headless and print it as JSON
-  eisheet --help          show this text
+  eisheet [FILE]             open the data-sheet window, with the design file FILE (.eisheet)
+  eisheet --batch STEP...    calculate a sheet headless and print it as JSON
+  eisheet --pdf=OUT.pdf FILE write the PDF of the design in FILE (as 导出 PDF… does), headless
+  eisheet --version          show the version
+  eisheet --help, -h         show this text
+  --lang=zh|en               the window's language (Chinese for now, whichever is given)
+Everything after --batch is a batch step. The window needs a display: without DISPLAY,
+WAYLAND_DISPLAY or QT_QPA_PLATFORM it says so and ends with status 1. --pdf ends with 0 when
+written, 1 when FILE cannot be read or OUT.pdf cannot be written. An unknown option or a second
+FILE is a usage error: status 2.
 
 The batch starts from the sheet of a newly opened window and applies the steps left to right:
   NAME=TEXT       set the text box or combo box NAME (control name, e.g. txtH, cboEI, TexTN3)

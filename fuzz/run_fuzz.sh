@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the sheet fuzzer with clang-14 under AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs it on a copy of fuzz/corpus for SECONDS (default 120). Fails on any crash, leak, timeout
-# or broken sheet property; the input that broke it is left in $BUILD/fuzz-run/artifacts.
-#   fuzz/run_fuzz.sh [SECONDS]        build dir: $EISHEET_FUZZ_BUILD, default build-fuzz
+# Builds the sheet and design-file fuzzers with clang-14 under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the sheet fuzzer on a copy of fuzz/corpus for SECONDS
+# (default 120), then the design-file fuzzer on a copy of fuzz/design_corpus for DESIGN_SECONDS
+# (default 60). Fails on any crash, leak, timeout or broken property; the input that broke it is
+# left in $BUILD/fuzz-run/artifacts (or design-run/artifacts).
+#   fuzz/run_fuzz.sh [SECONDS [DESIGN_SECONDS]]   build dir: $EISHEET_FUZZ_BUILD, default build-fuzz
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-120}"
+design_seconds="${2:-60}"
 build="${EISHEET_FUZZ_BUILD:-build-fuzz}"
 
 need=()
@@ -23,7 +26,7 @@ fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DEISHEET_FUZZ=ON -DEISHEET_SANITIZE=ON -DEISHEET_WINDOW=OFF -DEISHEET_TESTS=OFF -DEISHEET_BENCH=OFF
-cmake --build "$build" --target sheet_fuzzer sheet_replay
+cmake --build "$build" --target sheet_fuzzer sheet_replay design_file_fuzzer
 
 run="$build/fuzz-run"
 rm -rf "$run"
@@ -45,4 +48,17 @@ if [ "$status" -ne 0 ] || [ -n "$(ls -A "$run/artifacts")" ]; then
   done
   exit 1
 fi
-echo "fuzzing passed: $seconds s, corpus $(ls "$run/corpus" | wc -l) inputs"
+echo "sheet fuzzing passed: $seconds s, corpus $(ls "$run/corpus" | wc -l) inputs"
+
+design="$build/design-run"
+rm -rf "$design"
+mkdir -p "$design/corpus" "$design/artifacts"
+cp fuzz/design_corpus/* "$design/corpus/"
+status=0
+"$build/fuzz/design_file_fuzzer" -max_total_time="$design_seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  -dict=fuzz/design.dict -print_final_stats=1 -artifact_prefix="$design/artifacts/" "$design/corpus" || status=$?
+if [ "$status" -ne 0 ] || [ -n "$(ls -A "$design/artifacts")" ]; then
+  echo "design-file fuzzing failed (status $status); inputs in $design/artifacts" >&2
+  exit 1
+fi
+echo "design-file fuzzing passed: $design_seconds s, corpus $(ls "$design/corpus" | wc -l) inputs"

@@ -2,22 +2,32 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <variant>
 #include <ostream>
 #include <vector>
 
 #include "app/advice_json.h"
+#include "app/message_text.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
 #include "commands/clear.h"
+#include "design_file/design_file_io.h"
 #include "sheet/design_sheet.h"
 
 namespace eisheet {
 namespace {
 
 constexpr std::string_view kUsage = R"(Usage:
-  eisheet                 open the data-sheet window
-  eisheet --batch STEP... calculate a sheet headless and print it as JSON
-  eisheet --help          show this text
+  eisheet [FILE]             open the data-sheet window, with the design file FILE (.eisheet)
+  eisheet --batch STEP...    calculate a sheet headless and print it as JSON
+  eisheet --pdf=OUT.pdf FILE write the PDF of the design in FILE (as 导出 PDF… does), headless
+  eisheet --version          show the version
+  eisheet --help, -h         show this text
+  --lang=zh|en               the window's language (Chinese for now, whichever is given)
+Everything after --batch is a batch step. The window needs a display: without DISPLAY,
+WAYLAND_DISPLAY or QT_QPA_PLATFORM it says so and ends with status 1. --pdf ends with 0 when
+written, 1 when FILE cannot be read or OUT.pdf cannot be written. An unknown option or a second
+FILE is a usage error: status 2.
 
 The batch starts from the sheet of a newly opened window and applies the steps left to right:
   NAME=TEXT       set the text box or combo box NAME (control name, e.g. txtH, cboEI, TexTN3)
@@ -32,9 +42,13 @@ The batch starts from the sheet of a newly opened window and applies the steps l
                   stacks 1.0, 1.1 ... 2.0 tongue widths, each calculated on a copy of the sheet
                   (size, stack, Clear, no printing, three Calculates); the sheet stays as it is,
                   the section question takes the pending --answer
-When no calculate, clear or advise step is given, one calculate runs after the other steps. The
-batch stops at the first calculation that stops (an error, or the question cancelled); a
-candidate of advise that stops does not stop the batch.
+  --load=FILE     the sheet becomes the design in FILE (a .eisheet file), drawn lines included;
+                  every file to load is read before the first step runs
+  --save=FILE     write the sheet as it stands at this step, drawn lines included, to FILE
+When no calculate, clear, advise, --load or --save step is given, one calculate runs after the
+other steps. The batch stops at the first calculation that stops (an error, or the question
+cancelled); later steps, --save included, do not run. A candidate of advise that stops does not
+stop the batch.
 
 Output on stdout, one JSON object:
   {"fields": {every text box and combo box: its text}, "options": {frame: selected option},
@@ -45,8 +59,8 @@ Output on stdout, one JSON object:
       "txtG11", "copper", "total" (grams; null when it stopped), "error"}}
    Best first: those that fit by total weight (txtG11 x 1000 + txtG1 ... txtG5) ascending, then
    those that went through, then those that stopped.
-Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error (message on
-stderr, nothing on stdout).
+Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error, a file that
+--load cannot read or a --save that fails (message on stderr, nothing on stdout).
 
 Example:
   eisheet --batch cboEI=35 txtH=15 cboU02=12 txtI2=0.5 opt12 calculate
@@ -77,12 +91,15 @@ class BatchPlatform final : public Platform {
 };
 
 struct Step {
-  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise };
+  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save };
   Kind kind;
   Field field = Field::Count;
   Option option = Option::Count;
-  std::string text = {};
+  std::string text = {};  // the field's text, the answer, the file to save
+  Design design = {};     // the design loaded
 };
+
+std::string shown(std::string_view arg) { return '"' + escapedForMessage(arg) + '"'; }
 
 std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
   if (arg == "calculate") return Step{Step::Calculate};
@@ -93,29 +110,46 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
     std::string_view answer = arg.substr(kAnswer.size());
     double value = 0;
     if (readNumber(answer, value) != ReadStatus::Ok) {
-      err << "eisheet: --answer needs a number, got \"" << answer << "\"\n";
+      err << "eisheet: --answer needs a number, got " << shown(answer) << "\n";
       return std::nullopt;
     }
     return Step{Step::Answer, Field::Count, Option::Count, std::string(answer)};
   }
+  constexpr std::string_view kLoad = "--load=", kSave = "--save=";
+  if (arg.starts_with(kLoad) || arg.starts_with(kSave)) {
+    const bool load = arg.starts_with(kLoad);
+    const std::string file(arg.substr(kLoad.size()));
+    if (file.empty()) {
+      err << "eisheet: " << arg << " needs a file name\n";
+      return std::nullopt;
+    }
+    if (!load) return Step{Step::Save, Field::Count, Option::Count, file};
+    DesignOrError loaded = loadDesign(file);
+    if (auto* error = std::get_if<DesignError>(&loaded)) {
+      err << "eisheet: --load: " << escapedForMessage(error->message) << "\n";
+      return std::nullopt;
+    }
+    return Step{Step::Load, Field::Count, Option::Count, {}, std::get<Design>(std::move(loaded))};
+  }
   if (arg.starts_with("-")) {
-    err << "eisheet: unknown option \"" << arg << "\" (see eisheet --help)\n";
+    err << "eisheet: unknown option " << shown(arg) << " (see eisheet --help)\n";
     return std::nullopt;
   }
   const auto eq = arg.find('=');
   if (eq == std::string_view::npos) {
     if (auto option = optionByName(arg)) return Step{Step::SelectOption, Field::Count, *option, {}};
     if (fieldByName(arg)) {
-      err << "eisheet: step \"" << arg << "\" names a field but gives no text (write " << arg << "=TEXT)\n";
+      err << "eisheet: step " << shown(arg) << " names a field but gives no text (write "
+          << escapedForMessage(arg) << "=TEXT)\n";
     } else {
-      err << "eisheet: unknown option button or step \"" << arg << "\"\n";
+      err << "eisheet: unknown option button or step " << shown(arg) << "\n";
     }
     return std::nullopt;
   }
   const std::string_view name = arg.substr(0, eq);
   const auto field = fieldByName(name);
   if (!field) {
-    err << "eisheet: unknown field \"" << name << "\"\n";
+    err << "eisheet: unknown field " << shown(name) << "\n";
     return std::nullopt;
   }
   return Step{Step::SetField, *field, Option::Count, std::string(arg.substr(eq + 1))};
@@ -132,7 +166,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   for (std::string_view arg : args) {
     auto step = parseStep(arg, err);
     if (!step) return 2;
-    hasCommand |= step->kind == Step::Calculate || step->kind == Step::Clear || step->kind == Step::Advise;
+    hasCommand |= step->kind != Step::SetField && step->kind != Step::SelectOption && step->kind != Step::Answer;
     steps.push_back(std::move(*step));
   }
   if (!hasCommand) steps.push_back(Step{Step::Calculate});
@@ -149,6 +183,16 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
       case Step::Clear: clearSheet(sheet, platform); break;
       case Step::Calculate: error = calculate(sheet, platform); break;
       case Step::Advise: advice = adviseCore(sheet, platform.answer); break;
+      case Step::Load:
+        sheet = step.design.sheet;
+        platform.drawn = step.design.drawn;
+        break;
+      case Step::Save:
+        if (auto failed = saveDesign(step.text, Design{sheet, platform.drawn})) {
+          err << "eisheet: --save: " << escapedForMessage(failed->message) << "\n";
+          return 2;
+        }
+        break;
     }
     if (error) break;
   }

@@ -1,32 +1,100 @@
-// eisheet: no arguments opens the window; --batch runs the calculation headless.
+// eisheet: the window, a design file opened in it, the batch mode, or the PDF of a design.
+// The command line is read with QtCore alone, before anything decides on a window.
+#include <QCommandLineParser>
 #include <QDate>
 #include <QLocale>
-#include <cstring>
+#include <QStringList>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/batch.h"
+#include "app/message_text.h"
 #ifdef EISHEET_HAS_WINDOW
+#include "window/pdf_export_main.h"
 #include "window/window_main.h"
 #endif
 
+namespace {
+
+std::string shown(const std::string& text) { return eisheet::escapedForMessage(text); }
+
+int usageError(const std::string& message) {
+  std::cerr << "eisheet: " << message << " (see eisheet --help)\n";
+  return 2;
+}
+
+bool hasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "--batch") == 0) {
-    std::vector<std::string_view> steps(argv + 2, argv + argc);
+  // Everything after --batch is a batch step, passed on untouched: steps start with dashes too.
+  int batchAt = argc;
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--batch") {
+      batchAt = i;
+      break;
+    }
+
+  QStringList arguments;
+  for (int i = 0; i < batchAt; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show the usage"));
+  const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("show the version"));
+  const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("write the PDF of FILE"), QStringLiteral("OUT.pdf"));
+  const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("window language"), QStringLiteral("zh|en"));
+  QCommandLineOption quitAfterShow(QStringLiteral("quit-after-show"), QStringLiteral("end after the first paint"));
+  quitAfterShow.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOptions({help, version, pdf, lang, quitAfterShow});
+  if (!parser.parse(arguments)) return usageError(shown(parser.errorText().toStdString()));
+
+  if (parser.isSet(help)) {
+    std::cout << eisheet::usageText();
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::cout << "eisheet " EISHEET_VERSION "\n";
+    return 0;
+  }
+  // Accepted for the translation to come; the window is in Chinese for now.
+  if (parser.isSet(lang) && parser.value(lang) != QLatin1String("zh") && parser.value(lang) != QLatin1String("en"))
+    return usageError("--lang takes zh or en, not \"" + shown(parser.value(lang).toStdString()) + '"');
+
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) return usageError("one design file at most, not also \"" + shown(files.at(1).toStdString()) + '"');
+  const std::string file = files.isEmpty() ? std::string() : files.front().toLocal8Bit().toStdString();
+
+  if (batchAt < argc) {
+    if (!file.empty() || parser.isSet(pdf) || parser.isSet(quitAfterShow))
+      return usageError("--batch takes its steps alone; a design file goes in as --load=FILE");
+    std::vector<std::string_view> steps(argv + batchAt + 1, argv + argc);
     return eisheet::runBatch(steps, std::cout, std::cerr, [] {
       return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
     });
   }
-  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::cout << eisheet::usageText();
-    return 0;
-  }
+
 #ifdef EISHEET_HAS_WINDOW
-  bool quitAfterShow = false;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--quit-after-show") == 0) quitAfterShow = true;
-  return runWindow(argc, argv, quitAfterShow);
+  if (parser.isSet(pdf)) {
+    if (file.empty()) return usageError("--pdf=OUT.pdf needs the design FILE to write");
+    if (parser.value(pdf).isEmpty()) return usageError("--pdf needs the name of the PDF to write");
+    return runPdfExport(argc, argv, file, parser.value(pdf).toLocal8Bit().toStdString(), std::cerr, shown);
+  }
+  if (!hasDisplay()) {
+    std::cerr << "eisheet: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                 "eisheet --batch calculates without one\n";
+    return 1;
+  }
+  return runWindow(argc, argv, parser.isSet(quitAfterShow), file);
 #else
   std::cerr << "eisheet: this build has no window; use --batch (see eisheet --help)\n";
   return 2;

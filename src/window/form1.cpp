@@ -105,6 +105,7 @@ Form1::Form1(PrintTargets targets, QWidget* parent)
   setFixedSize(layout::toPx(layout::kClientWidth), layout::toPx(layout::kClientHeight));
   buildControls();
   chainTabOrder();
+  reportEdits();
 }
 
 Form1::~Form1() { finishDataLines(); }
@@ -243,6 +244,30 @@ void Form1::chainTabOrder() {
   if (!stops.empty()) stops.front().widget->setFocus(Qt::OtherFocusReason);
 }
 
+void Form1::reportEdits() {
+  for (QLineEdit* edit : edits_) connect(edit, &QLineEdit::textChanged, this, &Form1::edited);
+  for (QRadioButton* button : options_) connect(button, &QRadioButton::toggled, this, &Form1::edited);
+}
+
+Design Form1::design() const {
+  Design design;
+  for (const FieldInfo& info : allFields()) design.sheet.setText(info.field, fieldText(info.field).toStdString());
+  for (const OptionInfo& info : allOptions())
+    if (isChecked(info.option)) design.sheet.select(info.option);
+  for (const DrawnLine& line : drawn_) design.drawn.push_back(line.text.toStdString());
+  return design;
+}
+
+void Form1::setDesign(const Design& design) {
+  sheet_ = design.sheet;
+  writeControls();
+  drawn_.clear();
+  drawTop_ = 0;
+  for (const std::string& line : design.drawn) drawLine(line);
+  update();
+  emit edited();
+}
+
 QWidget* Form1::control(std::string_view name) const {
   for (const auto& [controlName, widget] : controls_)
     if (controlName == name) return widget;
@@ -325,7 +350,7 @@ void Form1::cmdPrint_Click() {
 }
 
 void Form1::cmdexit_Click() {
-  close();
+  window()->close();  // the main window, when the sheet is inside one
   QCoreApplication::quit();
 }
 
@@ -355,9 +380,11 @@ std::string Form1::longDate() {
 }
 
 void Form1::clearDrawing() {
+  const bool hadLines = !drawn_.empty();
   drawn_.clear();
   drawTop_ = 0;
   update();
+  if (hadLines) emit edited();
 }
 
 void Form1::drawLine(std::string_view text) {
@@ -366,6 +393,7 @@ void Form1::drawLine(std::string_view text) {
   drawn_.push_back({qs(text), current, drawTop_});
   drawTop_ += QFontMetrics(current).height();
   update();
+  emit edited();
 }
 
 void Form1::setDrawingFontSize(int points) {
@@ -388,6 +416,9 @@ std::optional<std::string> Form1::askSection(std::string_view prompt, bool previ
   return dialog.textValue().toStdString();
 }
 
-void Form1::printLine(std::string_view line) { dataLines_.printLine(line); }
+void Form1::printLine(std::string_view line) {
+  dataLines_.printLine(line);
+  printedLines_ << qs(line);
+}
 
 }  // namespace eisheet

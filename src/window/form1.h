@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/numbers.h"
+#include "design_file/design_file.h"
 #include "sheet/design_sheet.h"
 #include "window/form1_printer.h"
 #include "sheet/platform.h"
@@ -53,6 +54,13 @@ class Form1 : public QWidget, public Platform {
 
   // The lines drawn onto the sheet since it was last cleared.
   QStringList drawnLines() const;
+  // Every data line printed in this session, in order.
+  const QStringList& printedDataLines() const { return printedLines_; }
+
+  // What the controls show now, with the drawn lines: the design a file holds.
+  Design design() const;
+  // Shows `design` as it is, drawn lines included; runs no command.
+  void setDesign(const Design& design);
   // The error that stopped the last command (calculation or print), if any.
   const std::optional<CalcError>& lastError() const { return lastError_; }
 
@@ -78,6 +86,10 @@ class Form1 : public QWidget, public Platform {
   std::optional<std::string> askSection(std::string_view prompt, bool previousNotANumber) override;
   void printLine(std::string_view line) override;
 
+ signals:
+  // A field, an option or the drawn lines changed.
+  void edited();
+
  public slots:
   void cmdcaculate_Click();
   void cmdclear_Click();
@@ -97,6 +109,7 @@ class Form1 : public QWidget, public Platform {
 
   void buildControls();
   void chainTabOrder();
+  void reportEdits();
   void readControls();   // controls -> sheet
   void writeControls();  // sheet -> controls
   void report(const CalcError& error);
@@ -111,6 +124,7 @@ class Form1 : public QWidget, public Platform {
   std::array<QRadioButton*, static_cast<std::size_t>(Option::Count)> options_{};
   std::vector<std::pair<std::string_view, QWidget*>> controls_;
   std::vector<DrawnLine> drawn_;
+  QStringList printedLines_;
   int drawTop_ = 0;
   bool running_ = false;
   std::optional<CalcError> lastError_;

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "window/form1.h"
 #include "window/form1_fonts.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -29,12 +29,15 @@ class QuitAfterFirstPaint : public QObject {
 
 }  // namespace
 
-int runWindow(int argc, char** argv, bool quitAfterShow) {
+int runWindow(int argc, char** argv, bool quitAfterShow, const std::string& designFile) {
   QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("eisheet"));
+  QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
   eisheet::setUpApplication(app);
-  eisheet::Form1 form;
+  eisheet::MainWindow window;
   QuitAfterFirstPaint quitter;
-  if (quitAfterShow) form.installEventFilter(&quitter);
-  form.show();
+  if (quitAfterShow) window.form().installEventFilter(&quitter);
+  window.show();
+  if (!designFile.empty()) window.openDesign(QString::fromStdString(designFile));
   return app.exec();
 }

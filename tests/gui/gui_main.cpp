@@ -1,13 +1,18 @@
-// The window tests run on a real QApplication, offscreen unless a platform is chosen.
+// The window tests run on a real QApplication, offscreen unless a platform is chosen, with
+// settings of their own: never the user's.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "window/form1_fonts.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("eisheet-tests"));
+  QCoreApplication::setApplicationName(QStringLiteral("eisheet-gui-tests"));
   eisheet::setUpApplication(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

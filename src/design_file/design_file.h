@@ -1,0 +1,40 @@
+#pragma once
+// The design file: one sheet (every field, the four options) and the lines drawn on it, as
+// UTF-8 JSON. A field or frame the file leaves out keeps the default of a newly opened window.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "sheet/design_sheet.h"
+
+namespace eisheet {
+
+struct Design {
+  DesignSheet sheet;
+  std::vector<std::string> drawn;  // the fit message, line by line
+  friend bool operator==(const Design&, const Design&) = default;
+};
+
+struct DesignError {
+  std::string message;  // one line, in English
+};
+
+using DesignOrError = std::variant<Design, DesignError>;
+
+inline constexpr std::string_view kDesignFormat = "eisheet design";
+inline constexpr int kDesignVersion = 1;
+inline constexpr std::string_view kDesignExtension = ".eisheet";
+// Larger files are refused before they are parsed.
+inline constexpr std::size_t kMaxDesignBytes = std::size_t{1} << 20;
+
+// The file's bytes: ordered JSON, two-space indents, Chinese as characters, a final newline.
+// Bytes of a text that are not UTF-8 are written as U+FFFD.
+std::string writeDesign(const Design& design);
+
+// Reads a design from the file's bytes, or says what is wrong with them.
+DesignOrError parseDesign(std::string_view bytes);
+
+}  // namespace eisheet

@@ -1,0 +1,18 @@
+#pragma once
+// Design files on disk. Messages name the file.
+
+#include <filesystem>
+#include <optional>
+
+#include "design_file/design_file.h"
+
+namespace eisheet {
+
+// Reads and parses the file; a folder, an unreadable or oversized file is an error.
+DesignOrError loadDesign(const std::filesystem::path& file);
+
+// Writes the design next to `file` under a temporary name and renames it over `file`, so a
+// failed save leaves the earlier file as it was. Returns the error, or nothing when saved.
+std::optional<DesignError> saveDesign(const std::filesystem::path& file, const Design& design);
+
+}  // namespace eisheet

@@ -1,0 +1,64 @@
+#pragma once
+// The main window: a menu bar over the sheet Form1, which scrolls when the screen is too small
+// for it. The menu opens and saves design files, previews, prints and exports the sheet.
+
+#include <QMainWindow>
+#include <QString>
+
+#include "design_file/design_file.h"
+#include "window/form1.h"
+
+class QFileDialog;
+class QMenu;
+class QScrollArea;
+
+namespace eisheet {
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(PrintTargets targets = {}, QWidget* parent = nullptr);
+
+  Form1& form() const { return *form_; }
+  QScrollArea& scrollArea() const { return *scroll_; }
+  // The design file the sheet was opened from or saved to; empty for a new sheet.
+  const QString& currentFile() const { return file_; }
+
+  // Open and save without a dialog; a failure shows a message box and changes nothing.
+  bool openDesign(const QString& file);
+  bool saveDesignTo(const QString& file);
+
+  // The size that shows menu bar and sheet whole, bounded by the screen's available area.
+  QSize fittingSize() const;
+
+ public slots:
+  void newDesign();
+  void open();
+  bool save();
+  bool saveAs();
+  void printPreview();
+  void printTo();
+  void exportPdf();
+  void about();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+  void fillRecentMenu();
+  void showDesign(const Design& design, const QString& file);
+  void updateTitle();
+  // A file dialog of the window's own (tests find it by its object name); empty when cancelled.
+  QString askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix);
+  void warn(const QString& objectName, const QString& text);
+
+  Form1* form_;
+  QScrollArea* scroll_;
+  QMenu* recentMenu_ = nullptr;
+  QString file_;
+  Design saved_;  // what the file holds, or a new sheet
+};
+
+}  // namespace eisheet

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The command line through the real executable: status, stdout and stderr for each case, and
+# --pdf without a display.   command_line_test.sh EISHEET DESIGN_FILES
+set -u
+eisheet="$1"
+designs="$2"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+# name | expected status | stdout pattern (grep -E, empty: nothing) | stderr pattern | arguments...
+check() {
+  local name="$1" status="$2" out="$3" err="$4"
+  shift 4
+  "${nodisplay[@]}" "$eisheet" "$@" >"$tmp/out" 2>"$tmp/err"
+  local got=$?
+  [ "$got" -eq "$status" ] || fail "$name: exit $got, expected $status"
+  if [ -z "$out" ]; then [ ! -s "$tmp/out" ] || fail "$name: stdout not empty"
+  else grep -qE -- "$out" "$tmp/out" || fail "$name: stdout lacks /$out/"; fi
+  if [ -z "$err" ]; then [ ! -s "$tmp/err" ] || fail "$name: stderr not empty: $(cat "$tmp/err")"
+  else grep -qE -- "$err" "$tmp/err" || fail "$name: stderr lacks /$err/: $(cat "$tmp/err")"; fi
+}
+
+check "version"            0 '^eisheet 1\.0\.0$' ''                         --version
+check "help"               0 '--pdf=OUT.pdf FILE' ''                        --help
+check "help, short"        0 'eisheet --batch'   ''                         -h
+check "unknown option"     2 ''                  "Unknown option 'bogus'"   --bogus
+check "stray word"         2 ''                  'one design file at most, not also "b"' a.eisheet b
+check "bad language"       2 ''                  '--lang takes zh or en'    --lang=fr
+check "no display"         1 ''                  '^eisheet: no display to open the window on .*--batch' 
+check "no display, file"   1 ''                  'no display'               "$designs/no_fit.eisheet"
+check "batch after lang"   0 '"txtH": "15"'      ''                         --lang=zh --batch txtH=15 calculate
+check "batch steps untouched" 0 '"drawn": \[\]'  ''                         --batch "--load=$designs/notes.eisheet"
+check "batch with a file"  2 ''                  '--batch takes its steps alone' "$designs/notes.eisheet" --batch
+check "pdf without file"   2 ''                  'needs the design FILE'    --pdf="$tmp/x.pdf"
+check "pdf of a bad file"  1 ''                  '"/nonexistent.eisheet": cannot be read' --pdf="$tmp/x.pdf" /nonexistent.eisheet
+check "pdf to a bad place" 1 ''                  '"/nonexistent/x.pdf"'     --pdf=/nonexistent/x.pdf "$designs/no_fit.eisheet"
+
+# Control characters of arguments are shown as escapes, on one line.
+check "escaped option"     2 ''                  "Unknown option 'x\\\\x1b\\[2J'" $'--x\e[2J'
+check "escaped word"       2 ''                  'not also "b\\nc"'         a $'b\nc'
+check "escaped batch step" 2 ''                  'unknown field "t\\x07"'   --batch $'t\a=1'
+for case in $'--x\e[2J' $'a b\nc' $'--batch t\a=1'; do
+  # shellcheck disable=SC2086
+  "$eisheet" $case 2>"$tmp/err" >/dev/null
+  [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "escapes: more than one line for $(printf %q "$case")"
+  ! grep -q $'[\x01-\x09\x0b-\x1f]' "$tmp/err" || fail "escapes: a control character on stderr"
+done
+
+# --pdf without a display: the sheet as text in a one-page PDF
+"${nodisplay[@]}" "$eisheet" --pdf="$tmp/sheet.pdf" "$designs/worked_35.eisheet" 2>"$tmp/err"
+status=$?
+[ "$status" -eq 0 ] || fail "--pdf: exit $status: $(cat "$tmp/err")"
+if command -v pdftotext >/dev/null; then
+  [ "$(pdfinfo "$tmp/sheet.pdf" | awk '/^Pages:/ {print $2}')" = 1 ] || fail "--pdf: not one page"
+  text=$(pdftotext -enc UTF-8 "$tmp/sheet.pdf" - | tr -d ' \n')
+  for expected in 能绕下 输出功率 EI型变压器技术数据单 计算 "$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["fields"]["txtR1"])' "$designs/worked_35.eisheet")"; do
+    case "$text" in *"$expected"*) ;; *) fail "--pdf: \"$expected\" not in the PDF" ;; esac
+  done
+  pdffonts "$tmp/sheet.pdf" | tail -n +3 | awk '$(NF-4) != "yes" {bad=1} END {exit bad}' || fail "--pdf: a font not embedded"
+fi
+exit $((failures > 0))

@@ -26,7 +26,7 @@ int usageError(const std::string& message) {
   return 2;
 }
 
-bool hasDisplay() {
+[[maybe_unused]] bool hasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* value = std::getenv(name);
     if (value && *value) return true;

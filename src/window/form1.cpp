@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "commands/calculate.h"
@@ -208,8 +209,10 @@ void Form1::buildControls() {
   for (const Control& c : layout::controls())
     if (c.kind != Kind::Label) build(c);
 
-  for (QLineEdit* edit : edits_)
+  for (QLineEdit* edit : edits_) {
+    edit->setMaxLength(std::numeric_limits<int>::max());  // a field holds any text, as the sheet does
     connect(edit, &QLineEdit::returnPressed, this, &Form1::cmdcaculate_Click);
+  }
   auto clicked = [this](const char* name, void (Form1::*slot)()) {
     connect(static_cast<QPushButton*>(control(name)), &QPushButton::clicked, this, slot);
   };

@@ -87,28 +87,6 @@ const FrameInfo* frameNamed(std::string_view name) {
 
 }  // namespace
 
-QString errorKindChinese(ErrorKind kind) {
-  switch (kind) {
-    case ErrorKind::TypeMismatch: return QStringLiteral("类型不匹配");
-    case ErrorKind::DivisionByZero: return QStringLiteral("除数为零");
-    case ErrorKind::Overflow: return QStringLiteral("溢出");
-    case ErrorKind::InvalidArgument: return QStringLiteral("无效参数");
-    case ErrorKind::UnknownSize: return QStringLiteral("未知的铁心规格");
-    case ErrorKind::Cancelled: return QStringLiteral("已取消");
-    case ErrorKind::PrinterFailure: return QStringLiteral("打印机错误");
-  }
-  return QStringLiteral("错误");
-}
-
-QString errorMessageText(const CalcError& error) {
-  QString text = errorKindChinese(error.kind) + QStringLiteral(" (") + qs(errorKindName(error.kind)) +
-                 QStringLiteral(")");
-  if (!error.message.empty()) text += QStringLiteral("\n\n") + qs(error.message);
-  if (!error.field.empty() && error.message.find(error.field) == std::string::npos)
-    text += QStringLiteral("\n字段 (field): ") + qs(error.field);
-  return text;
-}
-
 Form1::Form1(PrintTargets targets, QWidget* parent)
     : QWidget(parent), targets_(std::move(targets)), dataLines_(targets_.dataLines) {
   installFontSubstitutions();
@@ -306,7 +284,9 @@ void Form1::setPrintTargets(PrintTargets targets) {
 void Form1::finishDataLines() { dataLines_.finish(); }
 
 void Form1::report(const CalcError& error) {
-  QMessageBox box(QMessageBox::Warning, windowTitle(), errorMessageText(error), QMessageBox::Ok, this);
+  const std::optional<Field> field = fieldByName(error.field);
+  const QString text = errorMessageText(error, field ? fieldText(*field) : QString());
+  QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("errorMessage"));
   box.exec();
 }

@@ -9,10 +9,12 @@
 #include <QTest>
 #include <climits>
 #include <memory>
+#include <set>
 
 #include "commands/calculate.h"
 #include "dialog_script.h"
 #include "test_platform.h"
+#include "window/field_labels.h"
 #include "window/form1.h"
 
 namespace eisheet {
@@ -70,6 +72,61 @@ TEST(DesktopLongTexts, AFieldKeepsEveryCharacterAndCalculatesAsTheBatchDoes) {
   // every line edit of the window, those of the combo boxes included, has no length limit
   Form1 form;
   for (QLineEdit* edit : form.findChildren<QLineEdit*>()) EXPECT_EQ(edit->maxLength(), INT_MAX) << edit->objectName().toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field labels and error boxes
+
+TEST(DesktopFieldLabels, EveryFieldHasItsOwnNameFromTheSheetsCaptions) {
+  std::set<QString> seen;
+  for (const FieldInfo& info : allFields()) {
+    const QString label = fieldLabel(info.field);
+    EXPECT_FALSE(label.trimmed().isEmpty()) << info.name;
+    EXPECT_TRUE(seen.insert(label).second) << info.name << " shares " << label.toStdString();
+  }
+  const std::pair<Field, const char*> examples[] = {
+      {Field::cboU02, "次级 S1 电压(V)"}, {Field::txtI2, "次级 S1 电流(A)"}, {Field::txtH, "铁心迭厚"},
+      {Field::cboEI, "铁心尺寸 EI"},      {Field::txtd10, "初级 线径(mm)"},   {Field::txtB, "磁通密度(T)"},
+      {Field::txtPc, "铁损(W)"},          {Field::txtI7, "空载电流(mA)"},     {Field::txtT, "温升(℃)"},
+      {Field::txtd00, "允许最大线径(mm)"}, {Field::Text3, "联系人"},          {Field::txtR5, "次级 S4 阻值(Ω)"},
+      {Field::txtU33, "次级 S2 负载电压(V)"},
+  };
+  for (const auto& [field, label] : examples) EXPECT_EQ(fieldLabel(field), QString::fromUtf8(label));
+  EXPECT_EQ(fieldLabelWithName(Field::txtH), QStringLiteral("铁心迭厚 (txtH)"));
+}
+
+struct ErrorBoxCase {
+  Field field;
+  std::string text;
+  const char* kind;     // the kind's words, both languages
+  const char* naming;   // how the box names the field or the step
+};
+
+TEST(DesktopErrorBoxes, QuoteAShortenedTextAndNameTheFieldOrTheStep) {
+  const ErrorBoxCase cases[] = {
+      {Field::txtH, std::string(40000, 'x'), "类型不匹配 (type mismatch)", "铁心迭厚 (txtH)"},
+      {Field::txtT, "warm", "类型不匹配 (type mismatch)", "温升(℃) (txtT)"},
+      {Field::cboEI, std::string(40000, '0') + "30", "未知的铁心规格 (unknown size)", "铁心尺寸 EI (cboEI)"},
+      {Field::txtI2, "1" + std::string(400, '0'), "溢出 (overflow)", "次级 S1 电流(A) (txtI2)"},
+      {Field::txtB, "0", "除数为零 (division by zero)", "在 “turns per volt 1/p” 中"},
+      {Field::txtd00, "-0.07", "除数为零 (division by zero)", "在 “strands n1” 中"},
+  };
+  for (const ErrorBoxCase& c : cases) {
+    SCOPED_TRACE(fieldName(c.field));
+    Form1 form;
+    form.show();
+    form.setFieldText(c.field, qs(c.text));
+    ::eisheet::testing::DialogScript script({::eisheet::testing::DialogScript::closeMessage()});
+    form.cmdcaculate_Click();
+    ASSERT_EQ(script.messages().size(), 1);
+    const QString message = script.messages().front();
+    EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.kind))) << message.left(300).toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.naming))) << message.left(300).toStdString();
+    EXPECT_LE(message.size(), 300) << message.left(300).toStdString();
+    if (c.text.size() > 40) {  // the quoted text: its first 40 characters, then "…"
+      EXPECT_TRUE(message.contains(qs(c.text.substr(0, 40)) + QStringLiteral("…"))) << message.left(300).toStdString();
+    }
+  }
 }
 
 }  // namespace

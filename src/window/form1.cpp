@@ -24,6 +24,7 @@
 #include "commands/clear.h"
 #include "window/form1_fonts.h"
 #include "window/form1_layout.h"
+#include "window/sheet_combo_box.h"
 
 namespace eisheet {
 namespace {
@@ -133,7 +134,7 @@ void Form1::buildControls() {
       case Kind::ComboBox: {
         const Field field = *fieldByName(c.name);
         const FieldInfo& info = fieldInfo(field);
-        auto* combo = new QComboBox(this);
+        auto* combo = new SheetComboBox(this);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);  // the list is fixed
         combo->setCompleter(nullptr);                 // typing is taken as it is typed

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <climits>
 #include <memory>
 #include <set>
@@ -127,6 +128,57 @@ TEST(DesktopErrorBoxes, QuoteAShortenedTextAndNameTheFieldOrTheStep) {
       EXPECT_TRUE(message.contains(qs(c.text.substr(0, 40)) + QStringLiteral("…"))) << message.left(300).toStdString();
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The mouse wheel over a combo box steps from the value shown to its neighbour in the list.
+
+// One notch of a real wheel over the middle of `widget`: up (towards the list's start) or down.
+void turnWheel(QWidget* widget, bool up) {
+  const QPointF middle = QRectF(widget->rect()).center();
+  QWheelEvent event(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &event);
+}
+
+struct WheelCase {
+  Field field;
+  const char* shown;
+  bool up;
+  const char* after;
+};
+
+TEST(DesktopComboWheel, StepsFromTheShownValue) {
+  const WheelCase cases[] = {
+      {Field::cboU02, "9", true, "8.0"},     // the default, one notch up
+      {Field::cboU02, "9", false, "10"},     // and down
+      {Field::cboU02, "8.5", true, "8.0"},   // not in the list: its numeric neighbours
+      {Field::cboU02, "8.5", false, "9.0"},
+      {Field::cboU02, "24", false, "24"},    // the list's end
+      {Field::cboU02, "1.5", true, "1.5"},   // and start
+      {Field::cboU03, "0", false, "1.5"},    // below the whole list
+      {Field::cboU03, "0", true, "0"},
+      {Field::cboU02, "abc", false, "abc"},  // no number: the wheel changes nothing
+      {Field::cboEI, "35", false, "41"},
+      {Field::cboU1, "230", true, "220"},
+      {Field::cboF1, "60", true, "50"},
+  };
+  for (const WheelCase& c : cases) {
+    SCOPED_TRACE(std::string(fieldName(c.field)) + " " + c.shown + (c.up ? " up" : " down"));
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.setFieldText(c.field, QString::fromUtf8(c.shown));
+    turnWheel(form.control(fieldName(c.field)), c.up);
+    EXPECT_EQ(form.fieldText(c.field).toStdString(), c.after);
+  }
+  // two notches go two steps
+  Form1 form;
+  form.show();
+  QWidget* combo = form.control("cboU02");
+  turnWheel(combo, false);
+  turnWheel(combo, false);
+  EXPECT_EQ(form.fieldText(Field::cboU02).toStdString(), "11");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "window/form1_fonts.h"
 #include "window/form1_layout.h"
 #include "window/sheet_combo_box.h"
+#include "window/sheet_palette.h"
 
 namespace eisheet {
 namespace {
@@ -94,6 +95,7 @@ Form1::Form1(PrintTargets targets, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setFont(uiFont());
+  setPalette(sheetPalette());  // before the controls, which take their colours from it
   setFixedSize(layout::toPx(layout::kClientWidth), layout::toPx(layout::kClientHeight));
   buildControls();
   chainTabOrder();

@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 #include <climits>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -179,6 +184,97 @@ TEST(DesktopComboWheel, StepsFromTheShownValue) {
   turnWheel(combo, false);
   turnWheel(combo, false);
   EXPECT_EQ(form.fieldText(Field::cboU02).toStdString(), "11");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sheet keeps its own light colours on a dark desktop theme.
+
+QPalette darkPalette() {
+  QPalette dark(QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  dark.setColor(QPalette::PlaceholderText, Qt::lightGray);
+  return dark;
+}
+
+bool isDark(const QColor& colour) { return colour.lightness() < 100; }
+bool isLight(const QColor& colour) { return colour.lightness() > 200; }
+
+// The share of dark pixels in a widget's image: its text, on a light background.
+double darkShare(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100;
+  return double(dark) / (image.width() * image.height());
+}
+
+// Every role the controls paint with, per control: what the sheet looks like.
+using Colours = std::map<QString, std::vector<QRgb>>;
+Colours coloursOf(Form1& form) {
+  Colours colours;
+  const QPalette::ColorRole roles[] = {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                       QPalette::Button, QPalette::ButtonText, QPalette::Highlight};
+  for (QWidget* widget : form.findChildren<QWidget*>()) {
+    auto& rgbs = colours[widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()];
+    for (QPalette::ColorRole role : roles) rgbs.push_back(widget->palette().color(role).rgb());
+  }
+  return colours;
+}
+
+void expectTheSheetsColours(Form1& form, const Colours& onALightDesktop) {
+  EXPECT_TRUE(isLight(form.palette().color(QPalette::Window)));
+  EXPECT_TRUE(isDark(form.palette().color(QPalette::WindowText)));
+  EXPECT_TRUE(coloursOf(form) == onALightDesktop);
+  for (QLabel* label : form.findChildren<QLabel*>()) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    const QColor text = label->palette().color(QPalette::WindowText);
+    const QColor back = label->palette().color(QPalette::Window);
+    EXPECT_GT(std::abs(text.lightness() - back.lightness()), 100);
+  }
+  for (QGroupBox* frame : form.findChildren<QGroupBox*>()) {  // the captions
+    SCOPED_TRACE(frame->objectName().toStdString());
+    EXPECT_TRUE(isDark(frame->palette().color(QPalette::WindowText)));
+    EXPECT_GT(frame->palette().color(QPalette::Window).lightness(), 120);
+  }
+  // the pixels: dark characters on a light label and frame caption
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  for (const char* name : {"lblW1", "lblPc", "Frame1"}) {
+    SCOPED_TRACE(name);
+    QWidget* widget = form.control(name);
+    EXPECT_GT(darkShare(widget), 0.03);
+    EXPECT_LT(darkShare(widget), 0.5);
+  }
+  EXPECT_TRUE(isLight(form.grab().toImage().pixelColor(2, 2)));  // the window's background
+}
+
+TEST(DesktopTheme, TheSheetKeepsItsLightColoursUnderADarkPalette) {
+  const QPalette desktop = QApplication::palette();
+  Colours light;
+  {
+    Form1 form;
+    light = coloursOf(form);
+  }
+  {
+    SCOPED_TRACE("dark before the window");
+    QApplication::setPalette(darkPalette());
+    Form1 form;
+    expectTheSheetsColours(form, light);
+  }
+  {
+    SCOPED_TRACE("dark after the window");
+    QApplication::setPalette(desktop);
+    Form1 form;
+    form.show();
+    QApplication::setPalette(darkPalette());
+    expectTheSheetsColours(form, light);
+  }
+  QApplication::setPalette(desktop);
 }
 
 }  // namespace

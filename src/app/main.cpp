@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/batch.h"
+#include "locale/long_date.h"
 #ifdef EISHEET_HAS_WINDOW
 #include "window/window_main.h"
 #endif
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--batch") == 0) {
     std::vector<std::string_view> steps(argv + 2, argv + argc);
     return eisheet::runBatch(steps, std::cout, std::cerr, [] {
-      return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
+      return eisheet::chineseLongDate(QDate::currentDate());
     });
   }
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {

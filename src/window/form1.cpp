@@ -22,6 +22,7 @@
 
 #include "commands/calculate.h"
 #include "commands/clear.h"
+#include "locale/long_date.h"
 #include "window/form1_fonts.h"
 #include "window/form1_layout.h"
 #include "window/sheet_combo_box.h"
@@ -349,9 +350,7 @@ void Form1::paintEvent(QPaintEvent*) {
   }
 }
 
-std::string Form1::longDate() {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
-}
+std::string Form1::longDate() { return chineseLongDate(QDate::currentDate()); }
 
 void Form1::clearDrawing() {
   drawn_.clear();

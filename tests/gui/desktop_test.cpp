@@ -18,6 +18,7 @@
 #include <set>
 
 #include "commands/calculate.h"
+#include "locale/long_date.h"
 #include "dialog_script.h"
 #include "test_platform.h"
 #include "window/field_labels.h"
@@ -275,6 +276,31 @@ TEST(DesktopTheme, TheSheetKeepsItsLightColoursUnderADarkPalette) {
     expectTheSheetsColours(form, light);
   }
   QApplication::setPalette(desktop);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sheet's date is the Chinese long date, whatever the locale.
+
+TEST(DesktopDate, TheSheetsDateIsChineseWhateverTheLocale) {
+  const QDate date(2026, 12, 22);
+  EXPECT_EQ(chineseLongDate(date), "2026年12月22日星期二");
+  EXPECT_EQ(chineseLongDate(QDate(2027, 1, 3)), "2027年1月3日星期日");
+  EXPECT_EQ(longDate(QLocale(QLocale::German, QLocale::Germany), date), "Dienstag, 22. Dezember 2026");
+
+  // run under LC_ALL=de_DE.UTF-8 by ctest as well: then the system locale is German
+  if (qgetenv("LC_ALL").startsWith("de")) {
+    EXPECT_EQ(QLocale::system().language(), QLocale::German);
+  }
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  {
+    Form1 form;
+    const std::string today = chineseLongDate(QDate::currentDate());
+    EXPECT_EQ(form.longDate(), today);
+    form.cmdcaculate_Click();
+    EXPECT_EQ(form.fieldText(Field::txtRO).toStdString(), today);
+  }
+  QLocale::setDefault(previous);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "window/application.h"
 #include "window/form1.h"
 #include "window/form1_fonts.h"
 
@@ -32,6 +33,7 @@ class QuitAfterFirstPaint : public QObject {
 int runWindow(int argc, char** argv, bool quitAfterShow) {
   QApplication app(argc, argv);
   eisheet::setUpApplication(app);
+  eisheet::setUpDesktopApplication(app);
   eisheet::Form1 form;
   QuitAfterFirstPaint quitter;
   if (quitAfterShow) form.installEventFilter(&quitter);

@@ -5,6 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +26,7 @@
 #include "locale/long_date.h"
 #include "dialog_script.h"
 #include "test_platform.h"
+#include "window/application.h"
 #include "window/field_labels.h"
 #include "window/form1.h"
 
@@ -301,6 +307,39 @@ TEST(DesktopDate, TheSheetsDateIsChineseWhateverTheLocale) {
     EXPECT_EQ(form.fieldText(Field::txtRO).toStdString(), today);
   }
   QLocale::setDefault(previous);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Qt's own texts in Chinese; the program's name, version, desktop file and icon.
+
+TEST(DesktopApplication, QtsOwnTextsAreChinese) {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  QTranslator* translator = setUpTranslations(*app, QLocale(QLocale::Chinese, QLocale::China));
+  ASSERT_NE(translator, nullptr);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("确定"));
+  // the buttons of a real dialog
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+TEST(DesktopApplication, KnowsItsNameVersionDesktopFileAndIcon) {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  setUpIdentity(*app);
+  EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("eisheet"));
+  EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("eisheet"));
+  EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(EISHEET_VERSION));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.eisheet.EiSheet"));
+  const QIcon icon = QApplication::windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_FALSE(icon.pixmap(16, 16).isNull());
+  EXPECT_FALSE(icon.pixmap(256, 256).isNull());
+  Form1 form;
+  EXPECT_FALSE(form.windowIcon().isNull());
 }
 
 }  // namespace

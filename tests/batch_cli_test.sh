@@ -23,6 +23,15 @@ out=$("$eisheet" --batch txtB=0 2>/dev/null); status=$?
 [ "$status" -eq 1 ] || fail "stopped run: exit $status"
 printf '%s' "$out" | grep -q '"division by zero"' || fail "stopped run: error kind"
 
+# The date is the Chinese long date whatever the system's locale.
+out=$(LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$eisheet" --batch 2>/dev/null)
+python3 - "$out" "$(date +%Y年%-m月%-d日)" <<'PY' || fail "batch date under a German locale"
+import json, re, sys
+date = json.loads(sys.argv[1])["fields"]["txtRO"]
+assert re.fullmatch(r"\d{4}年\d{1,2}月\d{1,2}日星期[一二三四五六日]", date), date
+assert date.startswith(sys.argv[2]), (date, sys.argv[2])
+PY
+
 for bad in txtFoo=1 opt99 --answer=yes; do
   out=$("$eisheet" --batch "$bad" 2>/tmp/eisheet-cli-err.$$); status=$?
   [ "$status" -eq 2 ] || fail "$bad: exit $status"

@@ -12,6 +12,7 @@
 
 #include "app/batch.h"
 #include "app/message_text.h"
+#include "locale/long_date.h"
 #ifdef EISHEET_HAS_WINDOW
 #include "window/pdf_export_main.h"
 #include "window/window_main.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
       return usageError("--batch takes its steps alone; a design file goes in as --load=FILE");
     std::vector<std::string_view> steps(argv + batchAt + 1, argv + argc);
     return eisheet::runBatch(steps, std::cout, std::cerr, [] {
-      return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
+      return eisheet::chineseLongDate(QDate::currentDate());
     });
   }
 

@@ -77,6 +77,11 @@ void lookupBobbinForRun(Run& run) {
 std::optional<CalcError> runCalculation(Run& run) {
   DesignSheet& sheet = run.sheet;
   Platform& platform = run.platform;
+  // No step of this run outlives it, whether it stops or not.
+  struct StepScope {
+    StepScope() { beginStep(nullptr); }
+    ~StepScope() { beginStep(nullptr); }
+  } scope;
   try {
     run.date = platform.longDate();
     run.writeText(Field::txtRO, run.date);
@@ -85,6 +90,7 @@ std::optional<CalcError> runCalculation(Run& run) {
     run.F = run.F1.value();
 
     auto& w = run.windings;
+    beginStep("output power P2");
     // U2 × I2 + U3 × I3 + U4 × I4 + U5 × I5, from left to right.
     Real load;
     for (int k = 1; k <= 4; ++k) {
@@ -94,13 +100,16 @@ std::optional<CalcError> runCalculation(Run& run) {
     run.P2 = 0.9 * load;
     run.write(Field::txtP2, run.P2);
 
+    beginStep(nullptr);
     lookupCore(run);
+    beginStep("core weight Gc");
     const LaminationData& lam = run.lamination;
     const Real area = Real(lam.height) * lam.width - 2 * (Real(lam.windowWidth) * lam.windowHeight);
     const Real x = area * run.H.value() * 7.85 * 1e-6;
     run.Gc = Int(1000 * x) * 0.001;
     run.write(Field::txtG11, run.Gc);
 
+    beginStep(nullptr);
     lookupBobbinForRun(run);
     run.primaryMaterial = primaryMaterial(sheet);
     computeTurns(run);

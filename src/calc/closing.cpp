@@ -17,12 +17,14 @@ bool closeRun(Run& run) {
   Winding& p = run.primary();
   const Real U1 = p.U.value();
 
+  beginStep("copper loss Pm");
   // I1² × R1 + I2² × R2 + … + I5² × R5, from left to right.
   Real loss = sq(run.I1) * p.R;
   for (int k = 1; k <= 4; ++k) loss = loss + sq(w[k].I.value()) * resistanceOf(w[k]);
   const Real Pm = Int(100 * loss) * 0.01;
   run.write(Field::txtPm, Pm);
 
+  beginStep("primary current I1 = (P2 + Pc + Pm) / U1");
   run.I1 = (run.P2 + run.Pc.value() + Pm) / U1;
   run.I1 = squareRoot(sq(run.I1).plus(sq(0.001 * run.I0)));
   run.write(Field::txtI1, Int(10000 * run.I1) * 0.0001);
@@ -31,8 +33,10 @@ bool closeRun(Run& run) {
 
   Input T;
   T.read(run.sheet, Field::txtT);
+  beginStep("temperature factor kT");
   run.kT = (T.value() + 254.5) / 254.5;
 
+  beginStep("fill factors K1, K2");
   Real secondaries[5];  // a2 .. a5
   for (int k = 1; k <= 4; ++k) secondaries[k] = sq(overallOf(w[k])).times(w[k].N).times(w[k].strands());
   const Real a1 = sq(p.Do).times(p.N).times(p.strands());
@@ -73,7 +77,10 @@ bool closeRun(Run& run) {
   run.write(Field::TextK2, K2);
 
   // Load voltage and regulation of secondary k, the resistances at working temperature.
+  static constexpr const char* kRegulationSteps[5] = {nullptr, "regulation U2%", "regulation U3%",
+                                                      "regulation U4%", "regulation U5%"};
   auto regulate = [&](int k) {
+    beginStep(kRegulationSteps[k]);
     Winding& s = w[k];
     const Real stepped = ((U1 - run.kT * run.I1 * p.R) / p.N) * s.N;
     const Real ownDrop = run.kT.times(s.I.value()).times(resistanceOf(s));

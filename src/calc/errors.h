@@ -23,6 +23,9 @@ struct CalcError {
   ErrorKind kind;
   std::string message;
   std::string field;  // control name of the field whose text is not a number, when known
+  // The step of the run an arithmetic stop happened in ("turns per volt 1/p", ...), or null.
+  // Shown by the window only: the batch output and the message keep their words.
+  const char* where = nullptr;
 };
 
 // Thrown inside a run; the driver turns it into the run's CalcError.

@@ -254,12 +254,12 @@ void Real::fail(ErrorKind kind) {
   const char* what = kind == ErrorKind::DivisionByZero ? "a division by zero"
                      : kind == ErrorKind::Overflow     ? "a result beyond the range of the calculation"
                                                        : "an invalid argument";
-  throw CalcStop{{kind, what, {}}};
+  throw CalcStop{{kind, what, {}, currentStep}};
 }
 
 Real squareRoot(Real x) {
   if (x.value() < 0) {
-    throw CalcStop{{ErrorKind::InvalidArgument, "the square root of a negative number", {}}};
+    throw CalcStop{{ErrorKind::InvalidArgument, "the square root of a negative number", {}, currentStep}};
   }
   return Real(std::sqrt(x.value()));
 }

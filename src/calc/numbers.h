@@ -32,6 +32,13 @@ std::size_t numberTextExact(double value, char* out);
 // Int: the largest whole number not above x.
 inline double Int(double x) { return std::floor(x); }
 
+// The step of the run being computed, named by the error of an arithmetic stop. The run sets it
+// before each group of formulas; a literal, so that nothing is built unless a run stops.
+inline constinit thread_local const char* currentStep = nullptr;
+
+// Names the step for the formulas that follow.
+inline void beginStep(const char* name) { currentStep = name; }
+
 // A double whose arithmetic stops the run at the first fault with its kind, so that a formula
 // reads as it is written and the kind is the one of the first failing operation.
 class Real {

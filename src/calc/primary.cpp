@@ -11,6 +11,7 @@ void computePrimary(Run& run) {
   const BobbinData& bobbin = run.bobbin;
 
   const Real N1 = p.N;
+  beginStep("reflected current Ir = Σ Ik × Nk / N1");
   // I2 × (N2 / N1) + … + I5 × (N5 / N1), from left to right.
   Real Ir;
   for (int k = 1; k <= 4; ++k) {
@@ -18,6 +19,7 @@ void computePrimary(Run& run) {
     Ir = k == 1 ? term : Ir + term;
   }
 
+  beginStep("primary current I1");
   run.Pc.read(run.sheet, Field::txtPc);
   run.I0field.read(run.sheet, Field::txtI7);
   run.I0 = run.I0field.value() * 0.8;
@@ -37,6 +39,7 @@ void computePrimary(Run& run) {
     mode = J1 != 0 ? Mode::CurrentDensity : Mode::Automatic;
   }
 
+  beginStep("wire diameter d1");
   Real d;
   if (mode == Mode::CurrentDensity) {
     p.D = 1.13 * squareRoot(run.I1 / J1);
@@ -50,6 +53,7 @@ void computePrimary(Run& run) {
     p.diameterGiven = true;
     p.D = p.diameterField.value();
   } else {
+    beginStep("strands n1");
     p.strandsComputed = splitIntoStrands(d, run.Dmax);
     p.strandsWereComputed = true;
     run.write(Field::txtNpp, p.strandsComputed);
@@ -57,21 +61,26 @@ void computePrimary(Run& run) {
     p.D = run.wire.standardDiameter;
   }
 
+  beginStep("wire diameter d1");
   lookupBuild(p.D.value(), run.wire);
   const Real b1 = run.wire.build;
   p.Do = p.D + b1;
 
   if (mode != Mode::CurrentDensity) {
+    beginStep("current density J1");
     J1 = currentDensity(run.I1, p.D);
     run.write(Field::txtJ1, J1);
   }
 
+  beginStep("mean turn length of the primary");
   const Real H = run.H.value();
   const Real core = 3 * Real(bobbin.tubeWidth) + 2 * H - bobbin.holeWidth;
   const Real winding = 3.5 * (sq(p.Do).times(N1).times(p.strands()) / bobbin.sectionLength);
   p.MLT = 0.1 * (core + winding);
   p.L = (p.MLT * N1) * 0.001;
+  beginStep("resistance R1");
   p.R = windingResistance(p, material);
+  beginStep("wire weight G1");
   p.Wkm = weightPerKm(material, p.D, b1);
   p.G = Int(p.Wkm.times(p.L).times(p.strands()) + 0.5) * 0.01;
   p.computed = true;

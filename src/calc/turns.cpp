@@ -5,6 +5,7 @@ namespace eisheet {
 
 void computeTurns(Run& run) {
   auto& w = run.windings;
+  beginStep("turns per volt 1/p");
   const Real tongue = run.lamination.tongueWidth;
   const Real p = Real(4.44).times(run.F).times(run.B.value()).times(0.96).times(tongue).times(run.H.value());
   const Real turnsPerVolt = (1 / p) * 1e6;
@@ -12,12 +13,14 @@ void computeTurns(Run& run) {
   primary.N = Int(turnsPerVolt * primary.U.value() + 0.5);
 
   if (run.W1.value() != 0) {
+    beginStep("flux density B from the primary turns");
     run.turnsGiven = true;
     primary.N = run.W1.value();
     const Real q = Real(4.44).times(run.F).times(primary.N).times(0.96).times(tongue).times(run.H.value());
     run.write(Field::txtB, Int(1000 * ((primary.U.value() / q) * 1e6)) * 0.001);
   }
 
+  beginStep("secondary turns Nk = Uk × N1 / U1");
   for (int k = 1; k <= 4; ++k)
     w[k].N = Int((w[k].U.value() * primary.N) / primary.U.value() + 0.5);
 

@@ -17,12 +17,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "commands/calculate.h"
 #include "commands/clear.h"
+#include "locale/long_date.h"
 #include "window/form1_fonts.h"
 #include "window/form1_layout.h"
+#include "window/sheet_combo_box.h"
+#include "window/sheet_palette.h"
 
 namespace eisheet {
 namespace {
@@ -75,33 +79,12 @@ const FrameInfo* frameNamed(std::string_view name) {
 
 }  // namespace
 
-QString errorKindChinese(ErrorKind kind) {
-  switch (kind) {
-    case ErrorKind::TypeMismatch: return QStringLiteral("类型不匹配");
-    case ErrorKind::DivisionByZero: return QStringLiteral("除数为零");
-    case ErrorKind::Overflow: return QStringLiteral("溢出");
-    case ErrorKind::InvalidArgument: return QStringLiteral("无效参数");
-    case ErrorKind::UnknownSize: return QStringLiteral("未知的铁心规格");
-    case ErrorKind::Cancelled: return QStringLiteral("已取消");
-    case ErrorKind::PrinterFailure: return QStringLiteral("打印机错误");
-  }
-  return QStringLiteral("错误");
-}
-
-QString errorMessageText(const CalcError& error) {
-  QString text = errorKindChinese(error.kind) + QStringLiteral(" (") + qs(errorKindName(error.kind)) +
-                 QStringLiteral(")");
-  if (!error.message.empty()) text += QStringLiteral("\n\n") + qs(error.message);
-  if (!error.field.empty() && error.message.find(error.field) == std::string::npos)
-    text += QStringLiteral("\n字段 (field): ") + qs(error.field);
-  return text;
-}
-
 Form1::Form1(PrintTargets targets, QWidget* parent)
     : QWidget(parent), targets_(std::move(targets)), dataLines_(targets_.dataLines) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setFont(uiFont());
+  setPalette(sheetPalette());  // before the controls, which take their colours from it
   setFixedSize(layout::toPx(layout::kClientWidth), layout::toPx(layout::kClientHeight));
   buildControls();
   chainTabOrder();
@@ -143,7 +126,7 @@ void Form1::buildControls() {
       case Kind::ComboBox: {
         const Field field = *fieldByName(c.name);
         const FieldInfo& info = fieldInfo(field);
-        auto* combo = new QComboBox(this);
+        auto* combo = new SheetComboBox(this);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);  // the list is fixed
         combo->setCompleter(nullptr);                 // typing is taken as it is typed
@@ -196,8 +179,10 @@ void Form1::buildControls() {
   for (const Control& c : layout::controls())
     if (c.kind != Kind::Label) build(c);
 
-  for (QLineEdit* edit : edits_)
+  for (QLineEdit* edit : edits_) {
+    edit->setMaxLength(std::numeric_limits<int>::max());  // a field holds any text, as the sheet does
     connect(edit, &QLineEdit::returnPressed, this, &Form1::cmdcaculate_Click);
+  }
   auto clicked = [this](const char* name, void (Form1::*slot)()) {
     connect(static_cast<QPushButton*>(control(name)), &QPushButton::clicked, this, slot);
   };
@@ -315,7 +300,9 @@ void Form1::setPrintTargets(PrintTargets targets) {
 void Form1::finishDataLines() { dataLines_.finish(); }
 
 void Form1::report(const CalcError& error) {
-  QMessageBox box(QMessageBox::Warning, windowTitle(), errorMessageText(error), QMessageBox::Ok, this);
+  const std::optional<Field> field = fieldByName(error.field);
+  const QString text = errorMessageText(error, field ? fieldText(*field) : QString());
+  QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("errorMessage"));
   box.exec();
 }
@@ -375,9 +362,7 @@ void Form1::paintEvent(QPaintEvent*) {
   }
 }
 
-std::string Form1::longDate() {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
-}
+std::string Form1::longDate() { return chineseLongDate(QDate::currentDate()); }
 
 void Form1::clearDrawing() {
   const bool hadLines = !drawn_.empty();

@@ -16,6 +16,7 @@
 #include "calc/numbers.h"
 #include "design_file/design_file.h"
 #include "sheet/design_sheet.h"
+#include "window/error_message.h"
 #include "window/form1_printer.h"
 #include "sheet/platform.h"
 
@@ -29,11 +30,6 @@ struct PrintTargets {
   PrintTarget dataLines;    // the data lines of the printing runs
   PrintTarget windowImage;  // the image of the window (Print)
 };
-
-// The kind of error in Chinese, as the message box names it next to errorKindName().
-QString errorKindChinese(ErrorKind kind);
-// The text of the message box for a stopped run or print.
-QString errorMessageText(const CalcError& error);
 
 class Form1 : public QWidget, public Platform {
   Q_OBJECT

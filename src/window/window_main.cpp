@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "window/application.h"
 #include "window/form1_fonts.h"
 #include "window/main_window.h"
 
@@ -34,6 +35,7 @@ int runWindow(int argc, char** argv, bool quitAfterShow, const std::string& desi
   QCoreApplication::setOrganizationName(QStringLiteral("eisheet"));
   QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
   eisheet::setUpApplication(app);
+  eisheet::setUpDesktopApplication(app);
   eisheet::MainWindow window;
   QuitAfterFirstPaint quitter;
   if (quitAfterShow) window.form().installEventFilter(&quitter);

@@ -25,6 +25,7 @@
 
 #include "dialog_script.h"
 #include "page_checks.h"
+#include "locale/long_date.h"
 #include "window/form1.h"
 #include "window/form1_layout.h"
 
@@ -63,7 +64,7 @@ class Form1Test : public ::testing::Test {
   std::unique_ptr<Form1> form;
 };
 
-QString longDateToday() { return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat); }
+QString longDateToday() { return QString::fromStdString(chineseLongDate(QDate::currentDate())); }
 
 // ---------------------------------------------------------------------------------------------
 // Layout and defaults

@@ -1,0 +1,63 @@
+#include "window/sheet_combo_box.h"
+
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
+
+#include "calc/numbers.h"
+
+namespace eisheet {
+namespace {
+
+std::optional<double> numberIn(const QString& text) {
+  double value = 0;
+  if (readNumber(text.toStdString(), value) != ReadStatus::Ok) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+int SheetComboBox::neighbourIndex(bool up) const {
+  const QString shown = currentText();
+  const int exact = findText(shown, Qt::MatchExactly);
+  if (exact >= 0) {
+    const int next = up ? exact - 1 : exact + 1;
+    return next >= 0 && next < count() ? next : -1;
+  }
+  const std::optional<double> value = numberIn(shown);
+  if (!value) return -1;
+  // The nearest item below the value (up) or above it (down), whatever the list's order.
+  int best = -1;
+  double bestValue = 0;
+  for (int i = 0; i < count(); ++i) {
+    const std::optional<double> item = numberIn(itemText(i));
+    if (!item || (up ? *item >= *value : *item <= *value)) continue;
+    if (best < 0 || (up ? *item > bestValue : *item < bestValue)) {
+      best = i;
+      bestValue = *item;
+    }
+  }
+  return best;
+}
+
+void SheetComboBox::wheelEvent(QWheelEvent* event) {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const int delta = event->angleDelta().y();
+  if (!style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &option, this) || view()->isVisible() ||
+      delta == 0) {
+    QComboBox::wheelEvent(event);
+    return;
+  }
+  const int next = neighbourIndex(delta > 0);
+  if (next >= 0) {
+    setCurrentIndex(next);
+    setEditText(itemText(next));  // also when the index was already `next` and the text differs
+    emit activated(next);
+    emit textActivated(itemText(next));
+  }
+  event->accept();
+}
+
+}  // namespace eisheet

@@ -23,6 +23,7 @@
 #include "commands/calculate.h"
 #include "commands/clear.h"
 #include "locale/long_date.h"
+#include "window/field_labels.h"
 #include "window/form1_fonts.h"
 #include "window/form1_layout.h"
 #include "window/sheet_combo_box.h"
@@ -168,6 +169,12 @@ void Form1::buildControls() {
       }
     }
     widget->setObjectName(qs(c.name));
+    const bool field = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
+    if (field) {  // a screen reader names a field by the sheet's captions; a combo's editor too
+      const Field f = *fieldByName(c.name);
+      for (QWidget* named : {widget, static_cast<QWidget*>(edits_[static_cast<std::size_t>(f)])})
+        named->setAccessibleName(fieldLabel(f));
+    }
     widget->setFont(fontFor(c));
     widget->setGeometry(pixelRect(c));
     controls_.emplace_back(c.name, widget);

@@ -1,6 +1,9 @@
 #include "window/sheet_combo_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
@@ -16,7 +19,47 @@ std::optional<double> numberIn(const QString& text) {
   return value;
 }
 
+class SheetComboBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit SheetComboBoxAccessible(SheetComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return combo()->currentText();
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return combo()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = combo()->isEditable();
+    s.expandable = true;
+    s.expanded = combo()->view()->isVisible();
+    return s;
+  }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) return QAccessibleWidget::doAction(action);
+    if (combo()->view()->isVisible()) combo()->hidePopup();
+    else combo()->showPopup();
+  }
+
+ private:
+  SheetComboBox* combo() const { return static_cast<SheetComboBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleSheetComboBox(const QString& className, QObject* object) {
+  if (className != QLatin1String(SheetComboBox::staticMetaObject.className())) return nullptr;
+  return new SheetComboBoxAccessible(static_cast<SheetComboBox*>(object));
+}
+
 }  // namespace
+
+SheetComboBox::SheetComboBox(QWidget* parent) : QComboBox(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(&accessibleSheetComboBox);
+    return true;
+  }();
+  (void)factoryInstalled;
+}
 
 int SheetComboBox::neighbourIndex(bool up) const {
   const QString shown = currentText();

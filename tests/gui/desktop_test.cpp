@@ -2,6 +2,7 @@
 // combo boxes, its own light colours, the Chinese date, Qt's texts, its identity, accessibility.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTranslator>
 #include <QGroupBox>
 #include <QImage>
@@ -29,6 +31,7 @@
 #include "window/application.h"
 #include "window/field_labels.h"
 #include "window/form1.h"
+#include "window/form1_layout.h"
 
 namespace eisheet {
 namespace {
@@ -340,6 +343,42 @@ TEST(DesktopApplication, KnowsItsNameVersionDesktopFileAndIcon) {
   EXPECT_FALSE(icon.pixmap(256, 256).isNull());
   Form1 form;
   EXPECT_FALSE(form.windowIcon().isNull());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accessibility: a screen reader names every field by its labels, every button by its caption.
+
+QString accessibleName(QObject* object) {
+  QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
+  return interface ? interface->text(QAccessible::Name) : QString();
+}
+
+TEST(DesktopAccessibility, EveryFieldHasItsOwnNameAndButtonsKeepTheirCaptions) {
+  Form1 form;
+  form.show();
+  std::set<QString> seen;
+  for (const FieldInfo& info : allFields()) {
+    SCOPED_TRACE(std::string(info.name));
+    QWidget* widget = form.control(info.name);
+    const QString name = accessibleName(widget);
+    EXPECT_EQ(name.toStdString(), fieldLabel(info.field).toStdString());
+    EXPECT_TRUE(seen.insert(name).second) << name.toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {  // and its editor, where the text is typed
+      EXPECT_EQ(accessibleName(combo->lineEdit()).toStdString(), name.toStdString());
+      QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(combo);
+      EXPECT_EQ(interface->role(), QAccessible::ComboBox);
+      EXPECT_EQ(interface->text(QAccessible::Value), combo->currentText());  // the text as its value
+    }
+  }
+  EXPECT_EQ(accessibleName(form.control("cboU02")).toStdString(), "次级 S1 电压(V)");
+  EXPECT_EQ(accessibleName(form.control("txtH")).toStdString(), "铁心迭厚");
+  for (const layout::Control& c : layout::controls()) {
+    if (c.kind == layout::Kind::Option) {
+      EXPECT_EQ(accessibleName(form.control(c.name)), qs(optionInfo(*optionByName(c.name)).caption)) << c.name;
+    } else if (c.kind == layout::Kind::Button) {
+      EXPECT_EQ(accessibleName(form.control(c.name)), qs(c.caption)) << c.name;
+    }
+  }
 }
 
 }  // namespace

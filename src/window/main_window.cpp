@@ -79,6 +79,10 @@ void MainWindow::buildMenus() {
   file->addSeparator();
   add(file, "actionExit", QStringLiteral("退出(&X)"), [this] { form_->cmdexit_Click(); }, QKeySequence::Quit);
 
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+  tools->setObjectName(QStringLiteral("menuTools"));
+  add(tools, "actionCoreAdviser", QStringLiteral("选铁心(&C)…"), [this] { form_->openCoreAdviser(); });
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
   help->setObjectName(QStringLiteral("menuHelp"));
   add(help, "actionAbout", QStringLiteral("关于(&A)"), &MainWindow::about);

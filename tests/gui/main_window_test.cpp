@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -116,6 +117,20 @@ TEST_F(MainWindowTest, TheFileMenuHasItsCommandsInOrderWithTheStandardShortcuts)
     if (!a->isSeparator()) order << (a->menu() ? a->menu()->objectName() : a->objectName());
   EXPECT_EQ(order, QStringList({"actionNew", "actionOpen", "menuRecent", "actionSave", "actionSaveAs",
                                 "actionPrintPreview", "actionPrintTo", "actionExportPdf", "actionExit"}));
+}
+
+TEST_F(MainWindowTest, TheToolsMenuOpensTheCoreAdviserBetweenFileAndHelp) {
+  QStringList menus;
+  for (QAction* a : window->menuBar()->actions()) menus << a->menu()->objectName();
+  EXPECT_EQ(menus, QStringList({"menuFile", "menuTools", "menuHelp"}));
+  QAction* adviser = action("actionCoreAdviser");
+  ASSERT_NE(adviser, nullptr);
+  EXPECT_EQ(adviser->text(), QString::fromUtf8("选铁心(&C)…"));
+  adviser->trigger();
+  QDialog* dialog = window->findChild<QDialog*>(QStringLiteral("coreAdviser"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  dialog->close();
 }
 
 TEST_F(MainWindowTest, OpenGivesBackEveryFieldOptionAndDrawnLineAndCalculatesNothing) {

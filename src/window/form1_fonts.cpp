@@ -60,6 +60,11 @@ QFont fontFor(const layout::Control& control) {
       return font;
     }
     case layout::FontId::UiSigns: return sheetFont(faces.signs, kUiPointSize, false);
+    case layout::FontId::UiSmall: {
+      QFont font = fieldFont();
+      font.setPointSize(kUiPointSize - 1);
+      return font;
+    }
     case layout::FontId::Ui: break;
   }
   return uiFont();

@@ -73,7 +73,7 @@ constexpr Control kControls[] = {
         .centred().withFont(FontId::Kai18Bold).colours(kWindow, kBlue),
 
     // header block
-    result("txtRO", 9000, 960, 1695, 270).flat().centred().backColour(kLightCyan),
+    result("txtRO", 9000, 960, 1695, 270).flat().centred().backColour(kLightCyan).withFont(FontId::UiSmall),
     label("lblP2", 720, 1080, 1215, 180, "输出功率(瓦)"),
     result("txtP2", 1920, 1080, 615, 180).flat().backColour(kLightCyan),
     label("lblG11", 8400, 1440, 1215, 255, "铁心重量（Kg)"),

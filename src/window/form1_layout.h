@@ -15,7 +15,8 @@ enum class Kind : std::uint8_t { Label, TextBox, ComboBox, Frame, Option, Button
 enum class Align : std::uint8_t { Left, Center };
 // UiNarrowLatin: the UI font with narrow Latin letters, for a caption one character too wide;
 // UiSigns: a face that draws the signs the CJK sans leaves blank ("℃").
-enum class FontId : std::uint8_t { Ui, UiNarrowLatin, UiSigns, Kai18Bold, Kai12Bold, Arial9Bold, Arial9 };
+// UiSmall: the UI faces a point smaller, where a long computed text (the date) must show whole.
+enum class FontId : std::uint8_t { Ui, UiNarrowLatin, UiSigns, UiSmall, Kai18Bold, Kai12Bold, Arial9Bold, Arial9 };
 
 // Where a control stands in the Tab chain: inputs first, then the choices, the commands, the
 // free notes, the results and last the row labels. Labels and frames take no focus.

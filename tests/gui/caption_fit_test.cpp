@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRawFont>
 #include <QTemporaryDir>
@@ -98,6 +99,26 @@ TEST_F(CaptionFitTest, EveryCaptionLabelFitsItsCell) {
         tooBig << QStringLiteral("%1: no glyph for U+%2").arg(name).arg(static_cast<uint>(ch), 4, 16, QLatin1Char('0'));
   }
   EXPECT_TRUE(tooBig.isEmpty()) << tooBig.join(QStringLiteral("\n")).toStdString();
+}
+
+}  // namespace
+}  // namespace eisheet
+
+namespace eisheet {
+namespace {
+
+// The date a run stamps into txtRO shows whole in the field: the longest Chinese long date of
+// a year (a two-digit month and day, the longest weekday).
+TEST_F(CaptionFitTest, TheLongDateShowsWholeInItsField) {
+  auto* date = qobject_cast<QLineEdit*>(form->control("txtRO"));
+  ASSERT_NE(date, nullptr);
+  for (const char* text : {"2026年12月22日星期二", "2026年12月27日星期日", "2038年11月30日星期二"}) {
+    const QString shown = QString::fromUtf8(text);
+    // the room a QLineEdit leaves its text: the contents less the text margins and its own 2 px
+    const QMargins margins = date->textMargins();
+    const int room = date->contentsRect().width() - margins.left() - margins.right() - 4;
+    EXPECT_LE(QFontMetrics(date->font()).horizontalAdvance(shown), room) << text;
+  }
 }
 
 }  // namespace

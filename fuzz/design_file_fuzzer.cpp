@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "design_file/design_file.h"
-#include "design_file/utf8.h"
+#include "sheet/utf8.h"
 
 namespace {
 

@@ -178,6 +178,11 @@ const BadBytes kBadBytes[] = {
     {"drawn not a list", kHead + R"("drawn": "能绕下"})", "\"drawn\" is not a list"},
     {"drawn line a number", kHead + R"("drawn": ["能绕下", 3]})", "drawn line 2 is not a string"},
     {"unknown entry", kHead + R"("printed": []})", "unknown entry \"printed\""},
+    // names from the file are quoted with their control characters escaped: one line, always
+    {"a field name with a line break", kHead + R"("fields": {"tx\ntH": "1"}})", R"(unknown field "tx\ntH")"},
+    {"a frame name with a line break", kHead + R"("options": {"Fr\nme1": "opt14"}})", R"(unknown frame "Fr\nme1")"},
+    {"an option with an escape", kHead + R"("options": {"Frame1": "opt\u001b[2J"}})", R"(unknown option "opt\x1b[2J")"},
+    {"an entry with a tab", kHead + R"("pr\tinted": []})", R"(unknown entry "pr\tinted")"},
     {"nested too deep", kHead + R"("fields": {"txtH": [[["1"]]]}})", "nested deeper"},
     {"invalid UTF-8 in a text", kHead + "\"fields\": {\"txtH\": \"\xff\xfe\"}}", "not UTF-8 (byte 63)"},
     {"overlong UTF-8", kHead + "\"fields\": {\"txtH\": \"\xc0\xaf\"}}", "not UTF-8"},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/advice_json.h"
-#include "app/message_text.h"
+#include "sheet/message_text.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
 #include "commands/clear.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/batch.h"
-#include "app/message_text.h"
+#include "sheet/message_text.h"
 #include "locale/long_date.h"
 #ifdef EISHEET_HAS_WINDOW
 #include "window/pdf_export_main.h"

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "design_file/utf8.h"
+#include "sheet/message_text.h"
+#include "sheet/utf8.h"
 
 namespace eisheet {
 namespace {
@@ -15,12 +16,13 @@ constexpr int kMaxDepth = 3;
 struct TooDeep {};
 
 // A name from the file in a message: quoted, and cut short (at a character's start) when long.
+// A name from the file, escaped so that the message stays one line of UTF-8.
 std::string inQuotes(std::string_view text) {
   constexpr std::size_t kShown = 60;
-  if (text.size() <= kShown) return '"' + std::string(text) + '"';
+  if (text.size() <= kShown) return '"' + escapedForMessage(text) + '"';
   std::size_t end = kShown;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return '"' + std::string(text.substr(0, end)) + "...\"";
+  return '"' + escapedForMessage(text.substr(0, end)) + "...\"";
 }
 
 // nlohmann's message without its tag and without the bytes it last read.

@@ -1,4 +1,4 @@
-#include "design_file/utf8.h"
+#include "sheet/utf8.h"
 
 namespace eisheet {
 

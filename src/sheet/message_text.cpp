@@ -1,8 +1,8 @@
-#include "app/message_text.h"
+#include "sheet/message_text.h"
 
 #include <cstdio>
 
-#include "design_file/utf8.h"
+#include "sheet/utf8.h"
 
 namespace eisheet {
 namespace {

@@ -1,5 +1,7 @@
 #include "window/form1_layout.h"
 
+#include "sheet/translation_marks.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -69,75 +71,75 @@ constexpr int kCell = 735, kComboHigh = 300, kBoxHigh = 270;
 constexpr int kRowP1 = 3480, kRowS1 = 4560, kRowS2 = 4920, kRowS3 = 5235, kRowS4 = 5565;
 
 constexpr Control kControls[] = {
-    label("lblTitle", 2640, 240, 6855, 855, "EI 型变压器技术数据单(输入空载电压）   Varomel")
+    label("lblTitle", 2640, 240, 6855, 855, QT_TRANSLATE_NOOP("Form1", "EI 型变压器技术数据单(输入空载电压）   Varomel"))
         .centred().withFont(FontId::Kai18Bold).colours(kWindow, kBlue),
 
     // header block
     result("txtRO", 9000, 960, 1695, 270).flat().centred().backColour(kLightCyan),
-    label("lblP2", 720, 1080, 1215, 180, "输出功率(瓦)"),
+    label("lblP2", 720, 1080, 1215, 180, QT_TRANSLATE_NOOP("Form1", "输出功率(瓦)")),
     result("txtP2", 1920, 1080, 615, 180).flat().backColour(kLightCyan),
-    label("lblG11", 8400, 1440, 1215, 255, "铁心重量（Kg)"),
+    label("lblG11", 8400, 1440, 1215, 255, QT_TRANSLATE_NOOP("Form1", "铁心重量（Kg)")),
     result("txtG11", 9840, 1425, 735, 255).flat().centred().backColour(kCyan),
-    label("lblContact", 720, 1725, 855, 180, "联系人："),
+    label("lblContact", 720, 1725, 855, 180, QT_TRANSLATE_NOOP("Form1", "联系人：")),
     note("Text3", 1440, 1725, 975, 220).colours(kYellow, kBlack),
-    label("lblPhone", 2520, 1725, 855, 180, "电话："),
+    label("lblPhone", 2520, 1725, 855, 180, QT_TRANSLATE_NOOP("Form1", "电话：")),
     note("Text4", 3000, 1695, 1200, 220).backColour(kLightYellow),
-    label("lblFax", 4320, 1725, 855, 195, "传真："),
+    label("lblFax", 4320, 1725, 855, 195, QT_TRANSLATE_NOOP("Form1", "传真：")),
     note("Text22", 4800, 1695, 1200, 200).centred().backColour(kYellow),
-    label("lblK1", 840, 2010, 1575, 180, "初级槽满率  K1="),
+    label("lblK1", 840, 2010, 1575, 180, QT_TRANSLATE_NOOP("Form1", "初级槽满率  K1=")),
     result("TextK1", 2280, 2010, 500, 180).flat().backColour(kPink),
-    label("lblK1Limit", 2640, 2040, 1335, 180, "(要求小于0.9)").centred(),
-    label("lblK2", 4080, 2040, 1455, 180, "次级槽满率 K2="),
+    label("lblK1Limit", 2640, 2040, 1335, 180, QT_TRANSLATE_NOOP("Form1", "(要求小于0.9)")).centred(),
+    label("lblK2", 4080, 2040, 1455, 180, QT_TRANSLATE_NOOP("Form1", "次级槽满率 K2=")),
     result("TextK2", 5400, 2040, 500, 180).flat().backColour(kPink),
-    label("lblK2Limit", 6000, 2040, 1455, 180, "(要求小于0.85)"),
-    label("lblW1", 7800, 2040, 1185, 180, "输入初级匝数"),
+    label("lblK2Limit", 6000, 2040, 1455, 180, QT_TRANSLATE_NOOP("Form1", "(要求小于0.85)")),
+    label("lblW1", 7800, 2040, 1185, 180, QT_TRANSLATE_NOOP("Form1", "输入初级匝数")),
     input("txtW1", 8880, 1965, 735, 300).centred().colours(kRed, kWhite),
-    label("lblEI", 600, 2325, 1275, 180, "铁心尺寸： EI-").centred(),
+    label("lblEI", 600, 2325, 1275, 180, QT_TRANSLATE_NOOP("Form1", "铁心尺寸： EI-")).centred(),
     inputCombo("cboEI", 1920, 2280, 855, 300).backColour(kLightGreen),
-    label("lblTimes", 2880, 2325, 225, 225, "×").withFont(FontId::Arial9Bold),
+    label("lblTimes", 2880, 2325, 225, 225, QT_TRANSLATE_NOOP("Form1", "×")).withFont(FontId::Arial9Bold),
     input("txtH", 3240, 2280, 615, 270).backColour(kLightGreen),
-    label("lblB", 4320, 2325, 855, 180, "磁通密度："),
+    label("lblB", 4320, 2325, 855, 180, QT_TRANSLATE_NOOP("Form1", "磁通密度：")),
     input("txtB", 5160, 2280, 615, 270).backColour(kLightGreen),
-    label("lblBUnit", 5760, 2325, 255, 255, "T").centred(),
-    label("lblPm", 7920, 2325, 855, 180, "铜   损："),
+    label("lblBUnit", 5760, 2325, 255, 255, QT_TRANSLATE_NOOP("Form1", "T")).centred(),
+    label("lblPm", 7920, 2325, 855, 180, QT_TRANSLATE_NOOP("Form1", "铜   损：")),
     result("txtPm", 8640, 2295, 735, 270).flat().centred().backColour(kLightCyan),
-    label("lblPmUnit", 9360, 2295, 195, 225, "W").centred(),
-    label("lblF1", 2520, 2640, 975, 180, "工作频率："),
+    label("lblPmUnit", 9360, 2295, 195, 225, QT_TRANSLATE_NOOP("Form1", "W")).centred(),
+    label("lblF1", 2520, 2640, 975, 180, QT_TRANSLATE_NOOP("Form1", "工作频率：")),
     inputCombo("cboF1", 3360, 2580, 630, 300).colours(kLightGreen, kBlack),
-    label("lblF1Unit", 3960, 2595, 255, 195, "Hz").centred(),
-    label("lblI7", 4200, 2640, 855, 180, "空载电流："),
+    label("lblF1Unit", 3960, 2595, 255, 195, QT_TRANSLATE_NOOP("Form1", "Hz")).centred(),
+    label("lblI7", 4200, 2640, 855, 180, QT_TRANSLATE_NOOP("Form1", "空载电流：")),
     input("txtI7", 4920, 2640, 750, 180).flat().centred().backColour(kLightCyan),
-    label("lblI7Unit", 5760, 2640, 255, 255, "mA").centred().withFont(FontId::UiNarrowLatin),
-    label("lblU21", 6000, 2640, 1305, 180, "实际电压调整率"),
+    label("lblI7Unit", 5760, 2640, 255, 255, QT_TRANSLATE_NOOP("Form1", "mA")).centred().withFont(FontId::UiNarrowLatin),
+    label("lblU21", 6000, 2640, 1305, 180, QT_TRANSLATE_NOOP("Form1", "实际电压调整率")),
     result("txtU21", 7320, 2595, 495, 270),
-    label("lblPc", 7920, 2640, 855, 180, "铁   损："),
+    label("lblPc", 7920, 2640, 855, 180, QT_TRANSLATE_NOOP("Form1", "铁   损：")),
     input("txtPc", 8640, 2640, 735, 225).flat().centred().colours(kRed, kWhite),
-    label("lblPcUnit", 9360, 2640, 195, 225, "W").centred(),
-    label("lblI1", 6120, 2895, 855, 180, "负载电流："),
+    label("lblPcUnit", 9360, 2640, 195, 225, QT_TRANSLATE_NOOP("Form1", "W")).centred(),
+    label("lblI1", 6120, 2895, 855, 180, QT_TRANSLATE_NOOP("Form1", "负载电流：")),
     result("txtI1", 6840, 2880, 735, 225).flat().centred().backColour(kLightCyan),
-    label("lblI1Unit", 7560, 2880, 255, 255, "A").centred(),
-    label("lblT", 7920, 2895, 855, 180, "输入温升："),
+    label("lblI1Unit", 7560, 2880, 255, 255, QT_TRANSLATE_NOOP("Form1", "A")).centred(),
+    label("lblT", 7920, 2895, 855, 180, QT_TRANSLATE_NOOP("Form1", "输入温升：")),
     input("txtT", 8640, 2880, 735, 225).flat().centred().colours(kRed, kWhite),
-    label("lblTUnit", 9360, 2880, 195, 225, "℃").centred().withFont(FontId::UiSigns),
-    label("lbld00", 8640, 3240, 1575, 255, "允许最大线径(mm)").centred().foreColour(kRed),
+    label("lblTUnit", 9360, 2880, 195, 225, QT_TRANSLATE_NOOP("Form1", "℃")).centred().withFont(FontId::UiSigns),
+    label("lbld00", 8640, 3240, 1575, 255, QT_TRANSLATE_NOOP("Form1", "允许最大线径(mm)")).centred().foreColour(kRed),
     input("txtd00", 10320, 3195, 615, 270).centred().colours(kRed, kWhite),
 
     // grid headings
-    label("lblWinding", 720, 2895, 1455, 255, "绕组/编号"),
-    label("lblColVoltage", 1320, 3240, 735, 180, "电压(V)").centred(),
-    label("lblColDensity", 2760, 3240, 735, 180, "电流密度").centred(),
-    label("lblColStrands", 3435, 3240, 855, 180, "并联根数").centred(),
-    label("lblColTurns", 4200, 3240, 855, 180, "匝   数").centred(),
-    label("lblColDiameter", 5160, 3240, 735, 180, "线径(mm)").withFont(FontId::UiNarrowLatin),
-    label("lblColResistance", 6120, 3240, 855, 180, "阻值(Ω)"),
-    label("lblColWeight", 7080, 3240, 1095, 180, "导线重量(g)"),
-    label("lblPrimary", 720, 3360, 225, 735, "初    级").centred().withFont(FontId::Arial9Bold),
-    label("lblSecondary", 720, 4440, 225, 1455, "次           级")
+    label("lblWinding", 720, 2895, 1455, 255, QT_TRANSLATE_NOOP("Form1", "绕组/编号")),
+    label("lblColVoltage", 1320, 3240, 735, 180, QT_TRANSLATE_NOOP("Form1", "电压(V)")).centred(),
+    label("lblColDensity", 2760, 3240, 735, 180, QT_TRANSLATE_NOOP("Form1", "电流密度")).centred(),
+    label("lblColStrands", 3435, 3240, 855, 180, QT_TRANSLATE_NOOP("Form1", "并联根数")).centred(),
+    label("lblColTurns", 4200, 3240, 855, 180, QT_TRANSLATE_NOOP("Form1", "匝   数")).centred(),
+    label("lblColDiameter", 5160, 3240, 735, 180, QT_TRANSLATE_NOOP("Form1", "线径(mm)")).withFont(FontId::UiNarrowLatin),
+    label("lblColResistance", 6120, 3240, 855, 180, QT_TRANSLATE_NOOP("Form1", "阻值(Ω)")),
+    label("lblColWeight", 7080, 3240, 1095, 180, QT_TRANSLATE_NOOP("Form1", "导线重量(g)")),
+    label("lblPrimary", 720, 3360, 225, 735, QT_TRANSLATE_NOOP("Form1", "初    级")).centred().withFont(FontId::Arial9Bold),
+    label("lblSecondary", 720, 4440, 225, 1455, QT_TRANSLATE_NOOP("Form1", "次           级"))
         .centred().withFont(FontId::Arial9Bold),
-    label("lblSecondaryHead", 1275, 4380, 1500, 180, "空载电压 电流(A)").centred().colours(kRed, kWhite),
-    label("lblResults", 8520, 3720, 1335, 255, "计 算 结 果").backColour(kGreen),
-    label("lblNoLoad", 8160, 4080, 975, 300, "空载电压").centred().backColour(kGreen),
-    label("lblLoad", 9240, 4080, 975, 255, "负载电压").backColour(kGreen),
+    label("lblSecondaryHead", 1275, 4380, 1500, 180, QT_TRANSLATE_NOOP("Form1", "空载电压 电流(A)")).centred().colours(kRed, kWhite),
+    label("lblResults", 8520, 3720, 1335, 255, QT_TRANSLATE_NOOP("Form1", "计 算 结 果")).backColour(kGreen),
+    label("lblNoLoad", 8160, 4080, 975, 300, QT_TRANSLATE_NOOP("Form1", "空载电压")).centred().backColour(kGreen),
+    label("lblLoad", 9240, 4080, 975, 255, QT_TRANSLATE_NOOP("Form1", "负载电压")).backColour(kGreen),
 
     // primary row
     rowLabel("Text5", 1020, 3480, 250, kBoxHigh),
@@ -215,16 +217,16 @@ constexpr Control kControls[] = {
     option("opt12", "FrameQ2", 120, 240, 615, 300),
     option("opt13", "FrameQ2", 960, 240, 855, 255),
 
-    label("lblNote", 720, 6840, 10335, 1095,
+    label("lblNote", 720, 6840, 10335, 1095, QT_TRANSLATE_NOOP("Form1",
           "这个软件除要输入工频变压器参数外，还要输入实验数据：空载电流、铁损、变压器温升：1.可输入初级圈数也可输入"
           "磁通密度2.线径可有三种选择a.直接输入线径b.输入电流密度c.由软件来选择线径3.输入软件中的次级电压是空载电压"
-          "4.不知道软件该输入多大电流密度，软件能给出一个参考电流密度。")
+          "4.不知道软件该输入多大电流密度，软件能给出一个参考电流密度。"))
         .withFont(FontId::Kai12Bold).colours(kWhite, kRed),
 
-    button("cmdcaculate", 9720, 1800, "计算"),
-    button("cmdclear", 10560, 1800, "清  零"),
-    button("cmdPrint", 9720, 2400, "打 印"),
-    button("cmdexit", 10560, 2400, "退  出"),
+    button("cmdcaculate", 9720, 1800, QT_TRANSLATE_NOOP("Form1", "计算")),
+    button("cmdclear", 10560, 1800, QT_TRANSLATE_NOOP("Form1", "清  零")),
+    button("cmdPrint", 9720, 2400, QT_TRANSLATE_NOOP("Form1", "打 印")),
+    button("cmdexit", 10560, 2400, QT_TRANSLATE_NOOP("Form1", "退  出")),
 };
 
 constexpr bool namesAreUnique() {

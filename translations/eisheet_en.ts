@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>电话：</source>
-        <translation>Phone:</translation>
+        <translation>Tel.:</translation>
     </message>
     <message>
         <source>传真：</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>工作频率：</source>
-        <translation>Frequency:</translation>
+        <translation>Freq.:</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>空载电流：</source>
-        <translation>No-load I:</translation>
+        <translation>No-load:</translation>
     </message>
     <message>
         <source>mA</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>输入温升：</source>
-        <translation>Temp. rise:</translation>
+        <translation>Rise:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -468,15 +468,15 @@
     </message>
     <message>
         <source>套装</source>
-        <translation>Sleeve</translation>
+        <translation>Tube</translation>
     </message>
     <message>
         <source>工字</source>
-        <translation>1-sect.</translation>
+        <translation>Spool</translation>
     </message>
     <message>
         <source>王字</source>
-        <translation>2-sect.</translation>
+        <translation>Split</translation>
     </message>
     <message>
         <source>要</source>

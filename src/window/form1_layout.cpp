@@ -75,7 +75,7 @@ constexpr Control kControls[] = {
         .centred().withFont(FontId::Kai18Bold).colours(kWindow, kBlue),
 
     // header block
-    result("txtRO", 9000, 960, 1695, 270).flat().centred().backColour(kLightCyan),
+    result("txtRO", 9000, 960, 1695, 270).flat().centred().backColour(kLightCyan).englishSize(7),
     label("lblP2", 720, 1080, 1215, 180, QT_TRANSLATE_NOOP("Form1", "输出功率(瓦)")),
     result("txtP2", 1920, 1080, 615, 180).flat().backColour(kLightCyan),
     label("lblG11", 8400, 1440, 1215, 255, QT_TRANSLATE_NOOP("Form1", "铁心重量（Kg)")),
@@ -98,7 +98,7 @@ constexpr Control kControls[] = {
     inputCombo("cboEI", 1920, 2280, 855, 300).backColour(kLightGreen),
     label("lblTimes", 2880, 2325, 225, 225, QT_TRANSLATE_NOOP("Form1", "×")).withFont(FontId::Arial9Bold),
     input("txtH", 3240, 2280, 615, 270).backColour(kLightGreen),
-    label("lblB", 4320, 2325, 855, 180, QT_TRANSLATE_NOOP("Form1", "磁通密度：")),
+    label("lblB", 4320, 2325, 855, 180, QT_TRANSLATE_NOOP("Form1", "磁通密度：")).englishSize(7),
     input("txtB", 5160, 2280, 615, 270).backColour(kLightGreen),
     label("lblBUnit", 5760, 2325, 255, 255, QT_TRANSLATE_NOOP("Form1", "T")).centred(),
     label("lblPm", 7920, 2325, 855, 180, QT_TRANSLATE_NOOP("Form1", "铜   损：")),
@@ -206,12 +206,12 @@ constexpr Control kControls[] = {
     option("opt15", "Frame1", 720, 240, 855, 255),
     option("opt16", "Frame1", 1680, 240, 615, 255),
     frame("Frame2", 3480, 6120, 2415, 615, kCream),
-    option("opt17", "Frame2", 120, 240, 495, 255),
+    option("opt17", "Frame2", 120, 240, 495, 255).englishSize(8),
     option("opt18", "Frame2", 720, 240, 855, 255),
     option("opt19", "Frame2", 1680, 240, 615, 255),
     frame("FrameS11", 6120, 6120, 2415, 615, kWhite),
     option("opt7", "FrameS11", 240, 240, 855, 300),
-    option("opt8", "FrameS11", 960, 240, 735, 300),
+    option("opt8", "FrameS11", 960, 240, 735, 300).englishSize(8),
     option("opt9", "FrameS11", 1680, 240, 975, 255),
     frame("FrameQ2", 9000, 6120, 1695, 615, kGreen),
     option("opt12", "FrameQ2", 120, 240, 615, 300),
@@ -221,7 +221,7 @@ constexpr Control kControls[] = {
           "这个软件除要输入工频变压器参数外，还要输入实验数据：空载电流、铁损、变压器温升：1.可输入初级圈数也可输入"
           "磁通密度2.线径可有三种选择a.直接输入线径b.输入电流密度c.由软件来选择线径3.输入软件中的次级电压是空载电压"
           "4.不知道软件该输入多大电流密度，软件能给出一个参考电流密度。"))
-        .withFont(FontId::Kai12Bold).colours(kWhite, kRed),
+        .withFont(FontId::Kai12Bold).colours(kWhite, kRed).englishSize(10),
 
     button("cmdcaculate", 9720, 1800, QT_TRANSLATE_NOOP("Form1", "计算")),
     button("cmdclear", 10560, 1800, QT_TRANSLATE_NOOP("Form1", "清  零")),

@@ -61,4 +61,30 @@ if command -v pdftotext >/dev/null; then
   done
   pdffonts "$tmp/sheet.pdf" | tail -n +3 | awk '$(NF-4) != "yes" {bad=1} END {exit bad}' || fail "--pdf: a font not embedded"
 fi
+
+# --lang=en changes only the printed data lines' fixed texts and the date (txtRO too); without
+# it the batch is Chinese under any locale, and the JSON keeps its control names and kinds.
+steps=(--load="$designs/worked_35.eisheet" opt12 calculate)
+"$eisheet" --lang=en --batch "${steps[@]}" >"$tmp/en.json" || fail "--lang=en batch: exit $?"
+LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$eisheet" --batch "${steps[@]}" >"$tmp/zh.json" || fail "batch: exit $?"
+"$eisheet" --lang=zh --batch "${steps[@]}" >"$tmp/zh-given.json" || fail "--lang=zh batch: exit $?"
+cmp -s "$tmp/zh.json" "$tmp/zh-given.json" || fail "batch: Chinese without --lang differs from --lang=zh"
+python3 - "$tmp/en.json" "$tmp/zh.json" <<'PY' || fail "--lang=en batch: see above"
+import json, re, sys
+en, zh = (json.load(open(f, encoding="utf-8")) for f in sys.argv[1:])
+cjk = re.compile("[\u2e80-\u9fff\uff00-\uffef]")
+problems = []
+if any(cjk.search(line) for line in en["printed"]): problems.append("Chinese in the English lines")
+if not re.fullmatch(r"\w+day, \w+ \d+, \d{4}", en["printed"][0]): problems.append("no English date: " + en["printed"][0])
+if en["fields"]["txtRO"] != en["printed"][0]: problems.append("txtRO is not the English date")
+if not any("Flux density" in line for line in en["printed"]): problems.append("no English fixed text")
+if not any("负载磁通密度" in line for line in zh["printed"]): problems.append("no Chinese fixed text")
+if len(en["printed"]) != len(zh["printed"]): problems.append("not the same lines")
+for key in ("options", "drawn", "error"):
+    if en[key] != zh[key]: problems.append(key + " differ")
+if {k: v for k, v in en["fields"].items() if k != "txtRO"} != {k: v for k, v in zh["fields"].items() if k != "txtRO"}:
+    problems.append("fields differ")
+for p in problems: print("FAIL:", p, file=sys.stderr)
+sys.exit(1 if problems else 0)
+PY
 exit $((failures > 0))

@@ -23,7 +23,11 @@ constexpr std::string_view kUsage = R"(Usage:
   eisheet --pdf=OUT.pdf FILE write the PDF of the design in FILE (as 导出 PDF… does), headless
   eisheet --version          show the version
   eisheet --help, -h         show this text
-  --lang=zh|en               the window's language (Chinese for now, whichever is given)
+  --lang=zh|en               the sheet's language for this run. The window: without it, the
+                             language chosen in its menu, else the system's (English for an
+                             English locale, else Chinese). --batch and --pdf: Chinese without
+                             it; with --lang=en the printed data lines' fixed texts and the
+                             date (txtRO and the date line) are English, the JSON is the same
 Everything after --batch is a batch step. The window needs a display: without DISPLAY,
 WAYLAND_DISPLAY or QT_QPA_PLATFORM it says so and ends with status 1. --pdf ends with 0 when
 written, 1 when FILE cannot be read or OUT.pdf cannot be written. An unknown option or a second
@@ -70,7 +74,8 @@ Example:
 // collected for the output.
 class BatchPlatform final : public Platform {
  public:
-  explicit BatchPlatform(const std::function<std::string()>& longDate) : longDate_(longDate) {}
+  BatchPlatform(const std::function<std::string()>& longDate, const TranslateText& translate)
+      : longDate_(longDate), translate_(translate) {}
 
   std::string longDate() override { return longDate_(); }
   void clearDrawing() override { drawn.clear(); }
@@ -80,6 +85,9 @@ class BatchPlatform final : public Platform {
     if (previousNotANumber) return std::nullopt;  // answers are checked up front; never loop
     return answer;
   }
+  std::string_view translate(const char* context, const char* source) override {
+    return translate_ ? translate_(context, source) : Platform::translate(context, source);
+  }
   void printLine(std::string_view line) override { printed.emplace_back(line); }
 
   std::optional<std::string> answer;
@@ -88,6 +96,7 @@ class BatchPlatform final : public Platform {
 
  private:
   const std::function<std::string()>& longDate_;
+  const TranslateText& translate_;
 };
 
 struct Step {
@@ -160,7 +169,7 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
 std::string_view usageText() { return kUsage; }
 
 int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-             const std::function<std::string()>& longDate) {
+             const std::function<std::string()>& longDate, const TranslateText& translate) {
   std::vector<Step> steps;
   bool hasCommand = false;
   for (std::string_view arg : args) {
@@ -172,7 +181,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   if (!hasCommand) steps.push_back(Step{Step::Calculate});
 
   DesignSheet sheet;
-  BatchPlatform platform(longDate);
+  BatchPlatform platform(longDate, translate);
   std::optional<CalcError> error;
   std::optional<std::vector<CandidateRow>> advice;
   for (const Step& step : steps) {

@@ -9,10 +9,14 @@
 
 namespace eisheet {
 
+// The printed data lines' fixed texts in the sheet's language (Platform::translate); empty:
+// the Chinese source.
+using TranslateText = std::function<std::string_view(const char* context, const char* source)>;
+
 // `args` are the steps after "--batch". Returns the exit status: 0 when no calculation
 // stopped, 1 when one stopped, 2 for a usage error (message on `err`, nothing on `out`).
 int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-             const std::function<std::string()>& longDate);
+             const std::function<std::string()>& longDate, const TranslateText& translate = {});
 
 // The text of `eisheet --help`.
 std::string_view usageText();

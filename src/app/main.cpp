@@ -4,7 +4,10 @@
 #include <QDate>
 #include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -13,6 +16,8 @@
 #include "app/batch.h"
 #include "sheet/message_text.h"
 #include "locale/long_date.h"
+#include "locale/sheet_language.h"
+#include "locale/utf8_translations.h"
 #ifdef EISHEET_HAS_WINDOW
 #include "window/pdf_export_main.h"
 #include "window/window_main.h"
@@ -53,7 +58,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show the usage"));
   const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("show the version"));
   const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("write the PDF of FILE"), QStringLiteral("OUT.pdf"));
-  const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("window language"), QStringLiteral("zh|en"));
+  const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("the sheet's language"), QStringLiteral("zh|en"));
   QCommandLineOption quitAfterShow(QStringLiteral("quit-after-show"), QStringLiteral("end after the first paint"));
   quitAfterShow.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({help, version, pdf, lang, quitAfterShow});
@@ -67,9 +72,10 @@ int main(int argc, char** argv) {
     std::cout << "eisheet " EISHEET_VERSION "\n";
     return 0;
   }
-  // Accepted for the translation to come; the window is in Chinese for now.
-  if (parser.isSet(lang) && parser.value(lang) != QLatin1String("zh") && parser.value(lang) != QLatin1String("en"))
+  const std::optional<eisheet::Language> language = eisheet::languageFromCode(parser.value(lang));
+  if (parser.isSet(lang) && !language)
     return usageError("--lang takes zh or en, not \"" + shown(parser.value(lang).toStdString()) + '"');
+  const std::string languageCode = language ? eisheet::languageCode(*language).toStdString() : std::string();
 
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return usageError("one design file at most, not also \"" + shown(files.at(1).toStdString()) + '"');
@@ -79,23 +85,29 @@ int main(int argc, char** argv) {
     if (!file.empty() || parser.isSet(pdf) || parser.isSet(quitAfterShow))
       return usageError("--batch takes its steps alone; a design file goes in as --load=FILE");
     std::vector<std::string_view> steps(argv + batchAt + 1, argv + argc);
-    return eisheet::runBatch(steps, std::cout, std::cerr, [] {
-      return eisheet::chineseLongDate(QDate::currentDate());
+    // Chinese unless --lang says otherwise: the same batch prints the same lines anywhere.
+    const eisheet::Language sheetLanguage = language.value_or(eisheet::Language::Chinese);
+    const std::unique_ptr<QTranslator> translator = eisheet::sheetTranslator(sheetLanguage);
+    eisheet::Utf8Translations translations([&translator](const char* context, const char* source) {
+      return translator ? translator->translate(context, source) : QString();
     });
+    return eisheet::runBatch(
+        steps, std::cout, std::cerr, [sheetLanguage] { return eisheet::longDate(sheetLanguage, QDate::currentDate()); },
+        [&translations](const char* context, const char* source) { return translations.get(context, source); });
   }
 
 #ifdef EISHEET_HAS_WINDOW
   if (parser.isSet(pdf)) {
     if (file.empty()) return usageError("--pdf=OUT.pdf needs the design FILE to write");
     if (parser.value(pdf).isEmpty()) return usageError("--pdf needs the name of the PDF to write");
-    return runPdfExport(argc, argv, file, parser.value(pdf).toLocal8Bit().toStdString(), std::cerr, shown);
+    return runPdfExport(argc, argv, file, parser.value(pdf).toLocal8Bit().toStdString(), std::cerr, shown, languageCode);
   }
   if (!hasDisplay()) {
     std::cerr << "eisheet: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
                  "eisheet --batch calculates without one\n";
     return 1;
   }
-  return runWindow(argc, argv, parser.isSet(quitAfterShow), file);
+  return runWindow(argc, argv, parser.isSet(quitAfterShow), file, languageCode);
 #else
   std::cerr << "eisheet: this build has no window; use --batch (see eisheet --help)\n";
   return 2;

@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "calc/errors.h"
+#include "sheet/translation_marks.h"
 
 namespace eisheet {
 
 struct Run;
 
-inline constexpr std::string_view kSectionPrompt = "初级大=0,次级大=1";
-inline constexpr std::string_view kFitMessage = "能绕下";
-inline constexpr std::string_view kNoFitMessage = "绕不下";
+// Chinese source texts: the window shows their translation (context "Sheet"); the drawn lines
+// stay in Chinese in the sheet and in design files, so a file is the same in either language.
+inline constexpr std::string_view kSectionPrompt = QT_TRANSLATE_NOOP("Sheet", "初级大=0,次级大=1");
+inline constexpr std::string_view kFitMessage = QT_TRANSLATE_NOOP("Sheet", "能绕下");
+inline constexpr std::string_view kNoFitMessage = QT_TRANSLATE_NOOP("Sheet", "绕不下");
 
 // Runs the calculation on run.sheet. Returns nothing when it completed (run.fits tells whether
 // the windings fit), or the error that stopped it; fields written before the stop keep their

@@ -6,6 +6,8 @@ std::string longDate(const QLocale& locale, QDate date) {
   return locale.toString(date, QLocale::LongFormat).toStdString();
 }
 
-std::string chineseLongDate(QDate date) { return longDate(QLocale(QLocale::Chinese, QLocale::China), date); }
+std::string longDate(Language language, QDate date) { return longDate(sheetLocale(language), date); }
+
+std::string chineseLongDate(QDate date) { return longDate(Language::Chinese, date); }
 
 }  // namespace eisheet

@@ -46,21 +46,22 @@ void printDataLines(Run& run) {
   DataLine line;
   // Every number the run wrote into a field prints as that field's text.
   auto written = [&](Field field) -> std::string_view { return run.sheet.text(field); };
-  auto tr = [&](const char* source) { return run.platform.translate("DataLines", source); };
+  // Not named tr: lupdate would take it for Qt's tr() and miss the marks inside.
+  auto inLanguage = [&](const char* source) { return run.platform.translate("DataLines", source); };
   auto print = [&](DataLine& l) {
     run.platform.printLine(l.str());
     l.clear();
   };
 
   print(line.text(run.date));
-  line.text(tr(QT_TRANSLATE_NOOP("DataLines", "  负载磁通密度   B=")));
+  line.text(inLanguage(QT_TRANSLATE_NOOP("DataLines", "  负载磁通密度   B=")));
   if (run.turnsGiven) line.number(written(Field::txtB));
   else line.text(run.B.text());
   print(line.text("T"));
-  print(line.text(tr(QT_TRANSLATE_NOOP("DataLines", "  实际电压调整率 U2%="))).number(written(Field::txtU21)).text("%"));
-  print(line.text(tr(QT_TRANSLATE_NOOP("DataLines", "  初  级  电  压 U1 = "))).text(p.U.text()).text("V"));
-  print(line.text(tr(QT_TRANSLATE_NOOP("DataLines", "  频          率  F = "))).number(run.F.value()).text("Hz"));
-  print(line.text(tr(QT_TRANSLATE_NOOP("DataLines", "  输  出  功  率 P2="))).number(written(Field::txtP2)).text("w"));
+  print(line.text(inLanguage(QT_TRANSLATE_NOOP("DataLines", "  实际电压调整率 U2%="))).number(written(Field::txtU21)).text("%"));
+  print(line.text(inLanguage(QT_TRANSLATE_NOOP("DataLines", "  初  级  电  压 U1 = "))).text(p.U.text()).text("V"));
+  print(line.text(inLanguage(QT_TRANSLATE_NOOP("DataLines", "  频          率  F = "))).number(run.F.value()).text("Hz"));
+  print(line.text(inLanguage(QT_TRANSLATE_NOOP("DataLines", "  输  出  功  率 P2="))).number(written(Field::txtP2)).text("w"));
   print(line.text(kSeparator));
   print(line.text(" R1=").number(written(Field::txtR1)).text("ohm  G1=").number(written(Field::txtG1)).text("g "));
   diameter(line.text(" D1="), p, run.sheet).text("mm  N1=");
@@ -114,11 +115,11 @@ void printDataLines(Run& run) {
   }
 
   print(line.text(kSeparator));
-  print(line.text(tr(QT_TRANSLATE_NOOP("DataLines", " 铜    损 Pm="))).number(written(Field::txtPm)).text("w"));
-  print(line.text(tr(QT_TRANSLATE_NOOP("DataLines", " 铁心重量 Gc="))).number(written(Field::txtG11)).text("Kg"));
-  print(line.text(tr(QT_TRANSLATE_NOOP("DataLines", " 铁    损 Pc="))).text(run.Pc.text()).text("w"));
-  print(line.text(tr(QT_TRANSLATE_NOOP("DataLines", "铁心片规格 EI="))).text(run.EI.text()));
-  print(line.text(tr(QT_TRANSLATE_NOOP("DataLines", "铁心迭厚   H="))).text(run.H.text()));
+  print(line.text(inLanguage(QT_TRANSLATE_NOOP("DataLines", " 铜    损 Pm="))).number(written(Field::txtPm)).text("w"));
+  print(line.text(inLanguage(QT_TRANSLATE_NOOP("DataLines", " 铁心重量 Gc="))).number(written(Field::txtG11)).text("Kg"));
+  print(line.text(inLanguage(QT_TRANSLATE_NOOP("DataLines", " 铁    损 Pc="))).text(run.Pc.text()).text("w"));
+  print(line.text(inLanguage(QT_TRANSLATE_NOOP("DataLines", "铁心片规格 EI="))).text(run.EI.text()));
+  print(line.text(inLanguage(QT_TRANSLATE_NOOP("DataLines", "铁心迭厚   H="))).text(run.H.text()));
 }
 
 }  // namespace eisheet

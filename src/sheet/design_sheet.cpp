@@ -1,5 +1,7 @@
 #include "sheet/design_sheet.h"
 
+#include "sheet/translation_marks.h"
+
 namespace eisheet {
 namespace {
 
@@ -100,25 +102,25 @@ constexpr bool fieldsInEnumOrder() {
 static_assert(fieldsInEnumOrder(), "kFields must list every Field in enum order");
 
 constexpr OptionInfo kOptions[] = {
-    {Option::opt14, "opt14", Frame::Frame1, "铜"},
-    {Option::opt15, "opt15", Frame::Frame1, "铜包铝"},
-    {Option::opt16, "opt16", Frame::Frame1, "铝"},
-    {Option::opt17, "opt17", Frame::Frame2, "铜"},
-    {Option::opt18, "opt18", Frame::Frame2, "铜包铝"},
-    {Option::opt19, "opt19", Frame::Frame2, "铝"},
-    {Option::opt7, "opt7", Frame::FrameS11, "套装"},
-    {Option::opt8, "opt8", Frame::FrameS11, "工字"},
-    {Option::opt9, "opt9", Frame::FrameS11, "王字"},
-    {Option::opt12, "opt12", Frame::FrameQ2, "要"},
-    {Option::opt13, "opt13", Frame::FrameQ2, "否"},
+    {Option::opt14, "opt14", Frame::Frame1, QT_TRANSLATE_NOOP("Sheet", "铜")},
+    {Option::opt15, "opt15", Frame::Frame1, QT_TRANSLATE_NOOP("Sheet", "铜包铝")},
+    {Option::opt16, "opt16", Frame::Frame1, QT_TRANSLATE_NOOP("Sheet", "铝")},
+    {Option::opt17, "opt17", Frame::Frame2, QT_TRANSLATE_NOOP("Sheet", "铜")},
+    {Option::opt18, "opt18", Frame::Frame2, QT_TRANSLATE_NOOP("Sheet", "铜包铝")},
+    {Option::opt19, "opt19", Frame::Frame2, QT_TRANSLATE_NOOP("Sheet", "铝")},
+    {Option::opt7, "opt7", Frame::FrameS11, QT_TRANSLATE_NOOP("Sheet", "套装")},
+    {Option::opt8, "opt8", Frame::FrameS11, QT_TRANSLATE_NOOP("Sheet", "工字")},
+    {Option::opt9, "opt9", Frame::FrameS11, QT_TRANSLATE_NOOP("Sheet", "王字")},
+    {Option::opt12, "opt12", Frame::FrameQ2, QT_TRANSLATE_NOOP("Sheet", "要")},
+    {Option::opt13, "opt13", Frame::FrameQ2, QT_TRANSLATE_NOOP("Sheet", "否")},
 };
 static_assert(std::size(kOptions) == static_cast<std::size_t>(Option::Count));
 
 constexpr FrameInfo kFrames[] = {
-    {Frame::Frame1, "Frame1", "导线种类（初级）", Option::opt14},
-    {Frame::Frame2, "Frame2", "导线种类（次级）", Option::opt17},
-    {Frame::FrameS11, "FrameS11", "胶心形状", Option::opt7},
-    {Frame::FrameQ2, "FrameQ2", "数据要否打印", Option::opt13},
+    {Frame::Frame1, "Frame1", QT_TRANSLATE_NOOP("Sheet", "导线种类（初级）"), Option::opt14},
+    {Frame::Frame2, "Frame2", QT_TRANSLATE_NOOP("Sheet", "导线种类（次级）"), Option::opt17},
+    {Frame::FrameS11, "FrameS11", QT_TRANSLATE_NOOP("Sheet", "胶心形状"), Option::opt7},
+    {Frame::FrameQ2, "FrameQ2", QT_TRANSLATE_NOOP("Sheet", "数据要否打印"), Option::opt13},
 };
 static_assert(std::size(kFrames) == kFrameCount);
 

@@ -68,13 +68,13 @@ struct OptionInfo {
   Option option;
   std::string_view name;
   Frame frame;
-  std::string_view caption;
+  std::string_view caption;  // Chinese source text, marked for translation in context "Sheet"
 };
 
 struct FrameInfo {
   Frame frame;
   std::string_view name;
-  std::string_view caption;
+  std::string_view caption;  // Chinese source text, marked for translation in context "Sheet"
   Option defaultOption;
 };
 

@@ -25,9 +25,8 @@ double numberOr(const std::string& text, double fallback) {
   return readNumber(text, value) == ReadStatus::Ok ? value : fallback;
 }
 
-QValueAxis* valueAxis(const QString& title) {
+QValueAxis* valueAxis() {
   auto* axis = new QValueAxis;
-  axis->setTitleText(title);
   axis->setLabelFormat(QStringLiteral("%g"));
   return axis;
 }
@@ -40,10 +39,9 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
       model_(new AdviserModel(this)),
       sortModel_(new AdviserSortModel(this)),
       table_(new QTableView),
-      fitsOnly_(new QCheckBox(QStringLiteral("只显示能绕下的"))),
+      fitsOnly_(new QCheckBox),
       chart_(new QChart) {
   setObjectName(QStringLiteral("coreAdviser"));
-  setWindowTitle(QStringLiteral("选铁心"));
   resize(1180, 620);
 
   sortModel_->setSourceModel(model_);
@@ -62,7 +60,6 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
   fitsOnly_->setObjectName(QStringLiteral("fitsOnly"));
   connect(fitsOnly_, &QCheckBox::toggled, sortModel_, &AdviserSortModel::setFitsOnly);
 
-  chart_->setTitle(QStringLiteral("能绕下的铁心 (candidates that fit)"));
   auto* chartView = new QChartView(chart_);
   chartView->setObjectName(QStringLiteral("candidateChart"));
   chartView->setRenderHint(QPainter::Antialiasing);
@@ -75,10 +72,11 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
   splitter->setStretchFactor(1, 2);
 
   auto* buttons = new QDialogButtonBox;
-  apply_ = buttons->addButton(QStringLiteral("应用"), QDialogButtonBox::AcceptRole);
+  apply_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
   apply_->setObjectName(QStringLiteral("apply"));
   apply_->setEnabled(false);
-  buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("close"));
+  close_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+  close_->setObjectName(QStringLiteral("close"));
   connect(apply_, &QPushButton::clicked, this, [this] { applySelected(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -86,6 +84,7 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
   layout->addWidget(fitsOnly_);
   layout->addWidget(splitter, 1);
   layout->addWidget(buttons);
+  translate();
 
   // The sweep takes a few milliseconds: a worker thread keeps the window answering, no progress.
   connect(&sweep_, &QFutureWatcher<std::vector<CandidateRow>>::finished, this, [this] { showRows(); });
@@ -104,12 +103,33 @@ void AdviserDialog::showRows() {
   emit candidatesReady();
 }
 
+void AdviserDialog::translate() {
+  setWindowTitle(tr("选铁心"));
+  fitsOnly_->setText(tr("只显示能绕下的"));
+  chart_->setTitle(tr("能绕下的铁心 (candidates that fit)"));
+  apply_->setText(tr("应用"));
+  close_->setText(tr("关闭"));
+  if (weight_) {
+    weight_->setName(tr("总重 total (g)"));
+    regulation_->setName(tr("电压调整率 txtU21 (%)"));
+    sizeAxis_->setTitleText(tr("铁心规格 size (mm)"));
+    weightAxis_->setTitleText(tr("总重 (g)"));
+    regulationAxis_->setTitleText(tr("电压调整率 (%)"));
+  }
+}
+
+void AdviserDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    translate();
+    model_->retranslate();
+  }
+  QDialog::changeEvent(event);
+}
+
 void AdviserDialog::fillChart() {
   auto* weight = new QScatterSeries;
-  weight->setName(QStringLiteral("总重 total (g)"));
   weight->setMarkerSize(8);
   auto* regulation = new QScatterSeries;
-  regulation->setName(QStringLiteral("电压调整率 txtU21 (%)"));
   regulation->setMarkerSize(8);
   regulation->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
   const auto u21 = static_cast<std::size_t>(
@@ -123,9 +143,9 @@ void AdviserDialog::fillChart() {
   }
   chart_->addSeries(weight);
   chart_->addSeries(regulation);
-  auto* sizeAxis = valueAxis(QStringLiteral("铁心规格 size (mm)"));
-  auto* weightAxis = valueAxis(QStringLiteral("总重 (g)"));
-  auto* regulationAxis = valueAxis(QStringLiteral("电压调整率 (%)"));
+  auto* sizeAxis = valueAxis();
+  auto* weightAxis = valueAxis();
+  auto* regulationAxis = valueAxis();
   chart_->addAxis(sizeAxis, Qt::AlignBottom);
   chart_->addAxis(weightAxis, Qt::AlignLeft);
   chart_->addAxis(regulationAxis, Qt::AlignRight);
@@ -137,6 +157,12 @@ void AdviserDialog::fillChart() {
     axis->setMin(0);
     axis->applyNiceNumbers();
   }
+  weight_ = weight;
+  regulation_ = regulation;
+  sizeAxis_ = sizeAxis;
+  weightAxis_ = weightAxis;
+  regulationAxis_ = regulationAxis;
+  translate();
 }
 
 void AdviserDialog::updateApplyButton() { apply_->setEnabled(table_->selectionModel()->hasSelection()); }

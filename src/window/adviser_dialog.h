@@ -15,6 +15,8 @@
 class QCheckBox;
 class QChart;
 class QPushButton;
+class QScatterSeries;
+class QValueAxis;
 class QTableView;
 
 namespace eisheet {
@@ -39,6 +41,9 @@ class AdviserDialog final : public QDialog {
   // Applies the candidate of the selected row (as 应用 does) and closes the dialog.
   void applySelected();
 
+ protected:
+  void changeEvent(QEvent* event) override;  // a new language: every text again
+
  signals:
   void candidatesReady();
   void candidateChosen(const QString& size, const QString& stack);
@@ -47,6 +52,7 @@ class AdviserDialog final : public QDialog {
   void showRows();
   void fillChart();
   void updateApplyButton();
+  void translate();
 
   AdviserModel* model_;
   AdviserSortModel* sortModel_;
@@ -54,6 +60,13 @@ class AdviserDialog final : public QDialog {
   QCheckBox* fitsOnly_;
   QChart* chart_;
   QPushButton* apply_;
+  QPushButton* close_;
+  // The chart's series and axes, once the candidates are in.
+  QScatterSeries* weight_ = nullptr;
+  QScatterSeries* regulation_ = nullptr;
+  QValueAxis* sizeAxis_ = nullptr;
+  QValueAxis* weightAxis_ = nullptr;
+  QValueAxis* regulationAxis_ = nullptr;
   QFutureWatcher<std::vector<CandidateRow>> sweep_;
   bool ready_ = false;
 };

@@ -1,7 +1,9 @@
 #include "window/adviser_model.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
+#include "calc/calculation.h"
 #include "calc/numbers.h"
 #include "window/form1.h"
 
@@ -9,6 +11,11 @@ namespace eisheet {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// "能绕下" and "绕不下" as the sheet shows them.
+QString fitText(bool fits) {
+  return QCoreApplication::translate("Sheet", (fits ? kFitMessage : kNoFitMessage).data());
+}
 
 const QString kBestMark = QStringLiteral("★ ");
 
@@ -18,6 +25,10 @@ void AdviserModel::setRows(std::vector<CandidateRow> rows) {
   beginResetModel();
   rows_ = std::move(rows);
   endResetModel();
+}
+
+void AdviserModel::retranslate() {
+  if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 int AdviserModel::rowCount(const QModelIndex& parent) const {
@@ -44,10 +55,10 @@ QString AdviserModel::text(const CandidateRow& row, int column) const {
   switch (column) {
     case Size: return qs(row.candidate.size);
     case Stack: return qs(row.candidate.stack);
-    case Fits: return row.error ? QString() : row.fits ? QStringLiteral("能绕下") : QStringLiteral("绕不下");
+    case Fits: return row.error ? QString() : fitText(row.fits);
     case Copper: return row.error ? QString() : qs(numberText(row.copper));
     case Total: return row.error ? QString() : qs(numberText(row.total));
-    case Error: return row.error ? errorKindChinese(row.error->kind) + QStringLiteral(": ") + qs(row.error->message) : QString();
+    case Error: return row.error ? errorKindText(row.error->kind) + QStringLiteral(": ") + qs(row.error->message) : QString();
     default: return qs(row.results[static_cast<std::size_t>(column - FirstResult)]);
   }
 }
@@ -73,7 +84,7 @@ QVariant AdviserModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return index.column() == Error ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-      return best && index.column() == Size ? QStringLiteral("最轻的能绕下的铁心 (the lightest core that fits)") : QVariant();
+      return best && index.column() == Size ? tr("最轻的能绕下的铁心 (the lightest core that fits)") : QVariant();
     default: return {};
   }
 }

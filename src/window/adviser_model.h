@@ -26,6 +26,8 @@ class AdviserModel final : public QAbstractTableModel {
   const CandidateRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
   // The row marked as the best: the first one, when it fits; -1 when none fits.
   int bestRow() const { return !rows_.empty() && rows_.front().fits ? 0 : -1; }
+  // The texts in the sheet's language again (fit, error, tooltip).
+  void retranslate();
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

@@ -39,9 +39,4 @@ QTranslator* setUpTranslations(QApplication& app, const QLocale& locale) {
   return translator;
 }
 
-void setUpDesktopApplication(QApplication& app) {
-  setUpIdentity(app);
-  setUpTranslations(app, QLocale(QLocale::Chinese, QLocale::China));
-}
-
 }  // namespace eisheet

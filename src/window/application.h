@@ -1,7 +1,7 @@
 #pragma once
 // The program as a desktop application: its name, version, organisation and desktop file name,
-// the icon of its windows, and Qt's own texts (OK, Cancel, the file and print dialogs) in the
-// language of the sheet.
+// the icon of its windows, and Qt's own texts (OK, Cancel, the file and print dialogs) in a
+// language (installSheetLanguage() of src/locale installs them with the sheet's).
 
 #include <QLocale>
 
@@ -17,8 +17,5 @@ void setUpIdentity(QApplication& app);
 // Installs Qt's translations for `locale` (qtbase_*.qm from Qt's translations folder) on `app`.
 // Returns the translator, owned by `app`, or nullptr when Qt has none for that language.
 QTranslator* setUpTranslations(QApplication& app, const QLocale& locale);
-
-// Both, for the window: Qt's texts in Chinese like the sheet's.
-void setUpDesktopApplication(QApplication& app);
 
 }  // namespace eisheet

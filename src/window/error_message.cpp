@@ -1,5 +1,7 @@
 #include "window/error_message.h"
 
+#include <QCoreApplication>
+
 #include "window/field_labels.h"
 
 namespace eisheet {
@@ -18,24 +20,28 @@ QString shortened(const QString& text, qsizetype length) {
   return text.size() <= length ? text : text.left(length) + QStringLiteral("…");
 }
 
+QString inLanguage(const char* source) { return QCoreApplication::translate("ErrorMessage", source); }
+
 }  // namespace
 
-QString errorKindChinese(ErrorKind kind) {
+QString errorKindText(ErrorKind kind) {
   switch (kind) {
-    case ErrorKind::TypeMismatch: return QStringLiteral("类型不匹配");
-    case ErrorKind::DivisionByZero: return QStringLiteral("除数为零");
-    case ErrorKind::Overflow: return QStringLiteral("溢出");
-    case ErrorKind::InvalidArgument: return QStringLiteral("无效参数");
-    case ErrorKind::UnknownSize: return QStringLiteral("未知的铁心规格");
-    case ErrorKind::Cancelled: return QStringLiteral("已取消");
-    case ErrorKind::PrinterFailure: return QStringLiteral("打印机错误");
+    case ErrorKind::TypeMismatch: return inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "类型不匹配"));
+    case ErrorKind::DivisionByZero: return inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "除数为零"));
+    case ErrorKind::Overflow: return inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "溢出"));
+    case ErrorKind::InvalidArgument: return inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "无效参数"));
+    case ErrorKind::UnknownSize: return inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "未知的铁心规格"));
+    case ErrorKind::Cancelled: return inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "已取消"));
+    case ErrorKind::PrinterFailure: return inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "打印机错误"));
   }
-  return QStringLiteral("错误");
+  return inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "错误"));
 }
 
 QString errorMessageText(const CalcError& error, const QString& fieldText) {
-  QString text = errorKindChinese(error.kind) + QStringLiteral(" (") + qs(errorKindName(error.kind)) +
-                 QStringLiteral(")");
+  // The kind in the sheet's language and in the engine's words, once when they are alike.
+  QString text = errorKindText(error.kind);
+  const QString ownWords = qs(errorKindName(error.kind));
+  if (text.compare(ownWords, Qt::CaseInsensitive) != 0) text += QStringLiteral(" (") + ownWords + QLatin1Char(')');
   const std::optional<Field> field = fieldByName(error.field);
   const QString named = field ? fieldLabelWithName(*field) : qs(error.field);
 
@@ -46,8 +52,10 @@ QString errorMessageText(const CalcError& error, const QString& fieldText) {
   const bool namedInMessage = !controlName.isEmpty() && message.startsWith(controlName + QLatin1Char(' '));
   if (namedInMessage) message.replace(0, controlName.size(), named);
   if (!message.isEmpty()) text += QStringLiteral("\n\n") + shortened(message, kMessageLength);
-  if (!error.field.empty() && !namedInMessage) text += QStringLiteral("\n字段 (field): ") + named;
-  if (error.where) text += QStringLiteral("\n在 “%1” 中").arg(QString::fromUtf8(error.where));
+  if (!error.field.empty() && !namedInMessage)
+    text += QLatin1Char('\n') + inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "字段 (field): ")) + named;
+  if (error.where)
+    text += QLatin1Char('\n') + inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "在 “%1” 中")).arg(QString::fromUtf8(error.where));
   return text;
 }
 

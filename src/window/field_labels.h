@@ -4,11 +4,15 @@
 // screen readers name a field by it; every field has one and no two are alike.
 
 #include <QString>
+#include <array>
 
 #include "sheet/design_sheet.h"
 
 namespace eisheet {
 
+// In the sheet's language (context "FieldLabels"), built anew on each call.
+using FieldLabels = std::array<QString, kFieldCount>;
+FieldLabels fieldLabels();
 QString fieldLabel(Field field);
 // The label with the control name, as an error box names a field: "铁心迭厚 (txtH)".
 QString fieldLabelWithName(Field field);

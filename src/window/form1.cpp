@@ -23,6 +23,7 @@
 #include "commands/calculate.h"
 #include "commands/clear.h"
 #include "locale/long_date.h"
+#include "locale/sheet_language.h"
 #include "window/field_labels.h"
 #include "window/form1_fonts.h"
 #include "window/form1_layout.h"
@@ -72,6 +73,18 @@ void colourPanel(QWidget* widget, const Control& c) {
   widget->setPalette(palette);
 }
 
+// A caption of the sheet's tables in the sheet's language; the tables hold Chinese literals.
+QString translated(const char* context, std::string_view source) {
+  return QCoreApplication::translate(context, std::string(source).c_str());
+}
+
+// The control's font; an English caption that has no short form that fits is set smaller.
+QFont captionFont(const Control& c) {
+  QFont font = fontFor(c);
+  if (c.englishPoints > 0 && sheetLanguage() == Language::English) font.setPointSize(c.englishPoints);
+  return font;
+}
+
 const FrameInfo* frameNamed(std::string_view name) {
   for (const FrameInfo& info : allFrames())
     if (info.name == name) return &info;
@@ -81,13 +94,17 @@ const FrameInfo* frameNamed(std::string_view name) {
 }  // namespace
 
 Form1::Form1(PrintTargets targets, QWidget* parent)
-    : QWidget(parent), targets_(std::move(targets)), dataLines_(targets_.dataLines) {
+    : QWidget(parent),
+      targets_(std::move(targets)),
+      dataLines_(targets_.dataLines),
+      translations_([](const char* context, const char* source) { return QCoreApplication::translate(context, source); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setFont(uiFont());
   setPalette(sheetPalette());  // before the controls, which take their colours from it
   setFixedSize(layout::toPx(layout::kClientWidth), layout::toPx(layout::kClientHeight));
   buildControls();
+  translateControls();
   chainTabOrder();
   reportEdits();
 }
@@ -102,12 +119,8 @@ void Form1::buildControls() {
     QWidget* widget = nullptr;
     switch (c.kind) {
       case Kind::Label: {
-        auto* label = new QLabel(qs(c.caption), this);
+        auto* label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);
-        // A label that has room for one line only keeps it whole and is cut at its right edge,
-        // rather than wrapping its last characters out of sight.
-        const QFont font = fontFor(c);
-        label->setWordWrap(layout::toPx(c.height) >= 2 * QFontMetrics(font).lineSpacing());
         label->setAlignment(alignmentOf(c) | Qt::AlignTop);
         colourPanel(label, c);
         widget = label;
@@ -140,8 +153,7 @@ void Form1::buildControls() {
         break;
       }
       case Kind::Frame: {
-        const FrameInfo* info = frameNamed(c.name);
-        auto* group = new QGroupBox(qs(info->caption), this);
+        auto* group = new QGroupBox(this);
         colourPanel(group, c);
         frames[c.name] = group;
         widget = group;
@@ -150,7 +162,7 @@ void Form1::buildControls() {
       case Kind::Option: {
         const OptionInfo& info = optionInfo(*optionByName(c.name));
         // Siblings in one frame are exclusive by themselves.
-        auto* button = new QRadioButton(qs(info.caption), frames.at(c.frame));
+        auto* button = new QRadioButton(frames.at(c.frame));
         // Tab stops at the selected option of a frame; the arrow keys move within it.
         connect(button, &QRadioButton::toggled, button, [button](bool checked) {
           button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
@@ -162,20 +174,13 @@ void Form1::buildControls() {
         break;
       }
       case Kind::Button: {
-        auto* button = new QPushButton(qs(c.caption), this);
+        auto* button = new QPushButton(this);
         button->setAutoDefault(false);
         widget = button;
         break;
       }
     }
     widget->setObjectName(qs(c.name));
-    const bool field = c.kind == Kind::TextBox || c.kind == Kind::ComboBox;
-    if (field) {  // a screen reader names a field by the sheet's captions; a combo's editor too
-      const Field f = *fieldByName(c.name);
-      for (QWidget* named : {widget, static_cast<QWidget*>(edits_[static_cast<std::size_t>(f)])})
-        named->setAccessibleName(fieldLabel(f));
-    }
-    widget->setFont(fontFor(c));
     widget->setGeometry(pixelRect(c));
     controls_.emplace_back(c.name, widget);
   };
@@ -197,6 +202,47 @@ void Form1::buildControls() {
   clicked("cmdclear", &Form1::cmdclear_Click);
   clicked("cmdPrint", &Form1::cmdPrint_Click);
   clicked("cmdexit", &Form1::cmdexit_Click);
+}
+
+void Form1::translateControls() {
+  const FieldLabels labels = fieldLabels();
+  for (const Control& c : layout::controls()) {
+    QWidget* widget = control(c.name);
+    widget->setFont(captionFont(c));
+    switch (c.kind) {
+      case Kind::Label: {
+        auto* label = static_cast<QLabel*>(widget);
+        label->setText(translated("Form1", c.caption));
+        // A label that has room for one line only keeps it whole and is cut at its right edge,
+        // rather than wrapping its last characters out of sight.
+        label->setWordWrap(layout::toPx(c.height) >= 2 * QFontMetrics(label->font()).lineSpacing());
+        break;
+      }
+      case Kind::TextBox:
+      case Kind::ComboBox: {  // a screen reader names a field by the sheet's captions; a combo's editor too
+        const Field f = *fieldByName(c.name);
+        for (QWidget* named : {widget, static_cast<QWidget*>(edits_[static_cast<std::size_t>(f)])})
+          named->setAccessibleName(labels[static_cast<std::size_t>(f)]);
+        break;
+      }
+      case Kind::Frame:
+        static_cast<QGroupBox*>(widget)->setTitle(translated("Sheet", frameNamed(c.name)->caption));
+        break;
+      case Kind::Option:
+        static_cast<QRadioButton*>(widget)->setText(translated("Sheet", optionInfo(*optionByName(c.name)).caption));
+        break;
+      case Kind::Button: static_cast<QPushButton*>(widget)->setText(translated("Form1", c.caption)); break;
+    }
+  }
+}
+
+void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    translations_.clear();
+    translateControls();
+    update();  // the drawn lines are painted in the new language
+  }
+  QWidget::changeEvent(event);
 }
 
 // Tab order: by group (inputs first), then in reading order: rows from top to bottom, a row
@@ -365,11 +411,15 @@ void Form1::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   for (const DrawnLine& line : drawn_) {
     painter.setFont(line.font);
-    painter.drawText(QPoint(0, line.top + QFontMetrics(line.font).ascent()), line.text);
+    // The sheet keeps the Chinese source ("能绕下"); it is shown in the sheet's language.
+    painter.drawText(QPoint(0, line.top + QFontMetrics(line.font).ascent()),
+                     QCoreApplication::translate("Sheet", line.text.toUtf8().constData()));
   }
 }
 
-std::string Form1::longDate() { return chineseLongDate(QDate::currentDate()); }
+std::string Form1::longDate() { return eisheet::longDate(sheetLanguage(), QDate::currentDate()); }
+
+std::string_view Form1::translate(const char* context, const char* source) { return translations_.get(context, source); }
 
 void Form1::clearDrawing() {
   const bool hadLines = !drawn_.empty();
@@ -399,9 +449,9 @@ std::optional<std::string> Form1::askSection(std::string_view prompt, bool previ
   dialog.setObjectName(QStringLiteral("sectionQuestion"));
   dialog.setWindowTitle(windowTitle());
   dialog.setInputMode(QInputDialog::TextInput);
-  QString label = qs(prompt);
+  QString label = translated("Sheet", prompt);
   if (previousNotANumber)
-    label += QStringLiteral("\n\n上次的回答不是数字，请输入数字 0 或 1\n(the answer was not a number: enter 0 or 1)");
+    label += QStringLiteral("\n\n") + tr("上次的回答不是数字，请输入数字 0 或 1\n(the answer was not a number: enter 0 or 1)");
   dialog.setLabelText(label);
   dialog.setTextValue(QString());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -17,6 +17,7 @@
 #include "design_file/design_file.h"
 #include "sheet/design_sheet.h"
 #include "window/error_message.h"
+#include "locale/utf8_translations.h"
 #include "window/form1_printer.h"
 #include "sheet/platform.h"
 
@@ -80,6 +81,7 @@ class Form1 : public QWidget, public Platform {
   void drawLine(std::string_view text) override;
   void setDrawingFontSize(int points) override;
   std::optional<std::string> askSection(std::string_view prompt, bool previousNotANumber) override;
+  std::string_view translate(const char* context, const char* source) override;
   void printLine(std::string_view line) override;
 
  signals:
@@ -95,6 +97,7 @@ class Form1 : public QWidget, public Platform {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;  // a new language: every caption again
 
  private:
   struct DrawnLine {
@@ -104,6 +107,7 @@ class Form1 : public QWidget, public Platform {
   };
 
   void buildControls();
+  void translateControls();  // captions, fonts and accessible names in the sheet's language
   void chainTabOrder();
   void reportEdits();
   void readControls();   // controls -> sheet
@@ -124,6 +128,7 @@ class Form1 : public QWidget, public Platform {
   int drawTop_ = 0;
   bool running_ = false;
   std::optional<CalcError> lastError_;
+  Utf8Translations translations_;  // the data lines' fixed texts
 };
 
 }  // namespace eisheet

@@ -22,6 +22,9 @@ class AnsweredPlatform final : public Platform {
   std::optional<std::string> askSection(std::string_view, bool previousNotANumber) override {
     return previousNotANumber ? std::nullopt : answer_;
   }
+  std::string_view translate(const char* context, const char* source) override {
+    return window_.translate(context, source);
+  }
   void printLine(std::string_view line) override { window_.printLine(line); }
 
  private:

@@ -42,8 +42,9 @@ struct Control {
   FontId font = FontId::Ui;
   Align align = Align::Left;
   bool border = false;
-  std::string_view caption;  // labels and buttons only
+  std::string_view caption;  // labels and buttons only; Chinese source, translated in context "Form1"
   TabGroup tab = TabGroup::None;
+  int englishPoints = 0;  // a smaller type for the English caption, where no short form fits
 
   constexpr Control centred() const { Control c = *this; c.align = Align::Center; return c; }
   constexpr Control flat() const { Control c = *this; c.border = false; return c; }
@@ -51,6 +52,7 @@ struct Control {
   constexpr Control foreColour(Rgb rgb) const { Control c = *this; c.fore = rgb; return c; }
   constexpr Control colours(Rgb b, Rgb f) const { return backColour(b).foreColour(f); }
   constexpr Control withFont(FontId id) const { Control c = *this; c.font = id; return c; }
+  constexpr Control englishSize(int points) const { Control c = *this; c.englishPoints = points; return c; }
 };
 
 struct Rule {

@@ -1,5 +1,6 @@
 #include "window/form1_printer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -13,8 +14,12 @@
 namespace eisheet {
 namespace {
 
-[[noreturn]] void fail(const QString& chinese, const char* english, const QString& detail = {}) {
-  QString text = chinese + QStringLiteral(" (") + QString::fromUtf8(english) + QStringLiteral(")");
+// `source`: the Chinese text, shown in the sheet's language, with the English words beside it
+// unless they are the same.
+[[noreturn]] void fail(const char* source, const char* english, const QString& detail = {}) {
+  QString text = QCoreApplication::translate("Printer", source);
+  if (text.compare(QLatin1String(english), Qt::CaseInsensitive) != 0)
+    text += QStringLiteral(" (") + QString::fromUtf8(english) + QStringLiteral(")");
   if (!detail.isEmpty()) text += QStringLiteral(": ") + detail;
   throw PrinterError(text.toStdString());
 }
@@ -39,7 +44,7 @@ std::unique_ptr<QPrinter> makePrinter(const PrintTarget& target, const QString& 
   std::unique_ptr<QPrinter> printer;
   if (target.isDefaultPrinter()) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) fail(QStringLiteral("没有默认打印机"), "no default printer");
+    if (info.isNull()) fail(QT_TRANSLATE_NOOP("Printer", "没有默认打印机"), "no default printer");
     printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
   } else {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -63,7 +68,7 @@ void DataLineDocument::open() {
   std::unique_ptr<QPrinter> printer = makePrinter(target_, QStringLiteral("eisheet"));
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(printer.get()))
-    fail(QStringLiteral("无法打开打印机"), "the printer cannot be opened", targetName(target_, *printer));
+    fail(QT_TRANSLATE_NOOP("Printer", "无法打开打印机"), "the printer cannot be opened", targetName(target_, *printer));
   printer_ = std::move(printer);
   painter_ = std::move(painter);
   y_ = 0;
@@ -85,7 +90,7 @@ void DataLineDocument::printLine(std::string_view line) {
     if (!printer_->newPage()) {
       const QString name = targetName(target_, *printer_);
       drop();
-      fail(QStringLiteral("打印机无法换页"), "the printer cannot start a new page", name);
+      fail(QT_TRANSLATE_NOOP("Printer", "打印机无法换页"), "the printer cannot start a new page", name);
     }
     y_ = 0;
     ++pages_;
@@ -112,15 +117,15 @@ void printImage(const QImage& image, const PrintTarget& target) {
   std::unique_ptr<QPrinter> printer = makePrinter(target, QStringLiteral("Form1"));
   QPainter painter;
   if (!painter.begin(printer.get()))
-    fail(QStringLiteral("无法打开打印机"), "the printer cannot be opened", targetName(target, *printer));
+    fail(QT_TRANSLATE_NOOP("Printer", "无法打开打印机"), "the printer cannot be opened", targetName(target, *printer));
   const QRect page = painter.viewport();
   const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRect(page.topLeft(), size), image);
-  if (!painter.end()) fail(QStringLiteral("打印失败"), "printing failed", targetName(target, *printer));
+  if (!painter.end()) fail(QT_TRANSLATE_NOOP("Printer", "打印失败"), "printing failed", targetName(target, *printer));
   const QString refused = refusedJob(target);
   if (!refused.isEmpty())
-    fail(QStringLiteral("打印机拒绝了打印任务"), "the printer refused the job",
+    fail(QT_TRANSLATE_NOOP("Printer", "打印机拒绝了打印任务"), "the printer refused the job",
          targetName(target, *printer) + QStringLiteral(": ") + refused);
 }
 

@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -12,8 +13,11 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
+#include <tuple>
 
 #include "design_file/design_file_io.h"
+#include "locale/sheet_language.h"
 #include "window/recent_designs.h"
 #include "window/sheet_render.h"
 
@@ -24,10 +28,14 @@
 namespace eisheet {
 namespace {
 
-const QString kDesignFilter = QStringLiteral("设计文件 (design files) (*.eisheet)");
 const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
+const QString kLanguageKey = QStringLiteral("language");
 
 }  // namespace
+
+std::optional<Language> rememberedLanguage() {
+  return languageFromCode(QSettings().value(kLanguageKey).toString());
+}
 
 MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
     : QMainWindow(parent), form_(new Form1(std::move(targets))), scroll_(new QScrollArea(this)) {
@@ -52,40 +60,101 @@ QSize MainWindow::fittingSize() const {
   return whole.boundedTo(on->availableSize());
 }
 
+QString MainWindow::designFilter() { return tr("设计文件 (design files) (*.eisheet)"); }
+
 void MainWindow::buildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-  file->setObjectName(QStringLiteral("menuFile"));
-  auto add = [this](QMenu* menu, const char* name, const QString& text, auto slot,
-                    QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
-    QAction* action = menu->addAction(text);
+  auto menu = [this](const char* name) {
+    QMenu* m = menuBar()->addMenu(QString());
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+  };
+  auto add = [this](QMenu* to, const char* name, auto slot, QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
+    QAction* action = to->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
     if (key != QKeySequence::UnknownKey) action->setShortcuts(key);
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
-  add(file, "actionNew", QStringLiteral("新建(&N)"), &MainWindow::newDesign, QKeySequence::New);
-  add(file, "actionOpen", QStringLiteral("打开(&O)…"), &MainWindow::open, QKeySequence::Open);
-  recentMenu_ = file->addMenu(QStringLiteral("最近的设计(&R)"));
+  QMenu* file = menu("menuFile");
+  add(file, "actionNew", &MainWindow::newDesign, QKeySequence::New);
+  add(file, "actionOpen", &MainWindow::open, QKeySequence::Open);
+  recentMenu_ = file->addMenu(QString());
   recentMenu_->setObjectName(QStringLiteral("menuRecent"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
   fillRecentMenu();
   file->addSeparator();
-  add(file, "actionSave", QStringLiteral("保存(&S)"), &MainWindow::save, QKeySequence::Save);
-  add(file, "actionSaveAs", QStringLiteral("另存为(&A)…"), &MainWindow::saveAs, QKeySequence::SaveAs);
+  add(file, "actionSave", &MainWindow::save, QKeySequence::Save);
+  add(file, "actionSaveAs", &MainWindow::saveAs, QKeySequence::SaveAs);
   file->addSeparator();
-  add(file, "actionPrintPreview", QStringLiteral("打印预览(&V)…"), &MainWindow::printPreview);
-  add(file, "actionPrintTo", QStringLiteral("打印到(&P)…"), &MainWindow::printTo, QKeySequence::Print);
-  add(file, "actionExportPdf", QStringLiteral("导出 PDF(&E)…"), &MainWindow::exportPdf);
+  add(file, "actionPrintPreview", &MainWindow::printPreview);
+  add(file, "actionPrintTo", &MainWindow::printTo, QKeySequence::Print);
+  add(file, "actionExportPdf", &MainWindow::exportPdf);
   file->addSeparator();
-  add(file, "actionExit", QStringLiteral("退出(&X)"), [this] { form_->cmdexit_Click(); }, QKeySequence::Quit);
+  add(file, "actionExit", [this] { form_->cmdexit_Click(); }, QKeySequence::Quit);
 
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
-  tools->setObjectName(QStringLiteral("menuTools"));
-  add(tools, "actionCoreAdviser", QStringLiteral("选铁心(&C)…"), [this] { form_->openCoreAdviser(); });
+  QMenu* tools = menu("menuTools");
+  add(tools, "actionCoreAdviser", [this] { form_->openCoreAdviser(); });
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-  help->setObjectName(QStringLiteral("menuHelp"));
-  add(help, "actionAbout", QStringLiteral("关于(&A)"), &MainWindow::about);
+  // Each language by its own name, the menu by both: found whichever language is shown.
+  tools->addSeparator();
+  QMenu* language = tools->addMenu(QString());
+  language->setObjectName(QStringLiteral("menuLanguage"));
+  language->setTitle(QStringLiteral("语言 / &Language"));
+  auto* languages = new QActionGroup(language);
+  for (const auto& [name, text, value] : {std::tuple{"actionChinese", "中文", Language::Chinese},
+                                          std::tuple{"actionEnglish", "English", Language::English}}) {
+    QAction* action = add(language, name, [this, value] { chooseLanguage(value); });
+    action->setText(QString::fromUtf8(text));
+    action->setCheckable(true);
+    action->setData(languageCode(value));
+    languages->addAction(action);
+  }
+
+  QMenu* help = menu("menuHelp");
+  add(help, "actionAbout", &MainWindow::about);
+  translateMenus();
+}
+
+void MainWindow::translateMenus() {
+  const std::pair<const char*, QString> texts[] = {
+      {"menuFile", tr("文件(&F)")},
+      {"actionNew", tr("新建(&N)")},
+      {"actionOpen", tr("打开(&O)…")},
+      {"menuRecent", tr("最近的设计(&R)")},
+      {"actionSave", tr("保存(&S)")},
+      {"actionSaveAs", tr("另存为(&A)…")},
+      {"actionPrintPreview", tr("打印预览(&V)…")},
+      {"actionPrintTo", tr("打印到(&P)…")},
+      {"actionExportPdf", tr("导出 PDF(&E)…")},
+      {"actionExit", tr("退出(&X)")},
+      {"menuTools", tr("工具(&T)")},
+      {"actionCoreAdviser", tr("选铁心(&C)…")},
+      {"menuHelp", tr("帮助(&H)")},
+      {"actionAbout", tr("关于(&A)")},
+  };
+  for (const auto& [name, text] : texts) {
+    if (auto* m = findChild<QMenu*>(QString::fromLatin1(name))) m->setTitle(text);
+    else findChild<QAction*>(QString::fromLatin1(name))->setText(text);
+  }
+  const QString current = languageCode(sheetLanguage());
+  for (auto* action : findChild<QMenu*>(QStringLiteral("menuLanguage"))->actions())
+    action->setChecked(action->data().toString() == current);
+}
+
+void MainWindow::chooseLanguage(Language language) {
+  if (!installSheetLanguage(language)) {
+    warn(QStringLiteral("errorMessage"), tr("无法加载该语言的翻译 (the translation cannot be loaded)"));
+    return;
+  }
+  QSettings().setValue(kLanguageKey, languageCode(language));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    translateMenus();
+    updateTitle();
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void MainWindow::fillRecentMenu() {
@@ -135,14 +204,14 @@ QString MainWindow::askFile(bool saving, const QString& caption, const QString& 
 void MainWindow::newDesign() { showDesign(Design{}, {}); }
 
 void MainWindow::open() {
-  const QString file = askFile(false, QStringLiteral("打开设计 (open a design)"), kDesignFilter, QStringLiteral("eisheet"));
+  const QString file = askFile(false, tr("打开设计 (open a design)"), designFilter(), QStringLiteral("eisheet"));
   if (!file.isEmpty()) openDesign(file);
 }
 
 bool MainWindow::openDesign(const QString& file) {
   DesignOrError loaded = loadDesign(file.toStdString());
   if (const auto* error = std::get_if<DesignError>(&loaded)) {
-    warn(QStringLiteral("designFileError"), QStringLiteral("无法打开设计文件 (the design file cannot be opened)\n\n") +
+    warn(QStringLiteral("designFileError"), tr("无法打开设计文件 (the design file cannot be opened)") + QStringLiteral("\n\n") +
                                                 QString::fromStdString(error->message));
     return false;
   }
@@ -154,14 +223,14 @@ bool MainWindow::openDesign(const QString& file) {
 bool MainWindow::save() { return file_.isEmpty() ? saveAs() : saveDesignTo(file_); }
 
 bool MainWindow::saveAs() {
-  const QString file = askFile(true, QStringLiteral("另存为 (save as)"), kDesignFilter, QStringLiteral("eisheet"));
+  const QString file = askFile(true, tr("另存为 (save as)"), designFilter(), QStringLiteral("eisheet"));
   return !file.isEmpty() && saveDesignTo(file);
 }
 
 bool MainWindow::saveDesignTo(const QString& file) {
   const Design design = form_->design();
   if (const auto error = saveDesign(file.toStdString(), design)) {
-    warn(QStringLiteral("designFileError"), QStringLiteral("无法保存设计文件 (the design file cannot be saved)\n\n") +
+    warn(QStringLiteral("designFileError"), tr("无法保存设计文件 (the design file cannot be saved)") + QStringLiteral("\n\n") +
                                                 QString::fromStdString(error->message));
     return false;
   }
@@ -188,23 +257,23 @@ void MainWindow::printTo() {
   dialog.setObjectName(QStringLiteral("printDialog"));
   if (dialog.exec() != QDialog::Accepted) return;
   if (!paintSheetDocument(*form_, {}, printer))
-    warn(QStringLiteral("errorMessage"), QStringLiteral("打印失败 (printing failed): ") + printer.printerName());
+    warn(QStringLiteral("errorMessage"), tr("打印失败 (printing failed): ") + printer.printerName());
 }
 
 void MainWindow::exportPdf() {
-  const QString file = askFile(true, QStringLiteral("导出 PDF (export a PDF)"), kPdfFilter, QStringLiteral("pdf"));
+  const QString file = askFile(true, tr("导出 PDF (export a PDF)"), kPdfFilter, QStringLiteral("pdf"));
   if (file.isEmpty()) return;
   const QString error = writeSheetPdf(*form_, form_->printedDataLines(), file);
   if (!error.isEmpty())
     warn(QStringLiteral("errorMessage"),
-         QStringLiteral("无法导出 PDF (the PDF cannot be written)\n\n\"%1\": %2").arg(file, error));
+         tr("无法导出 PDF (the PDF cannot be written)\n\n\"%1\": %2").arg(file, error));
 }
 
 void MainWindow::about() {
-  QMessageBox::about(this, QStringLiteral("关于 eisheet"),
-                     QStringLiteral("eisheet %1\n小型电源变压器（EI 铁心）设计数据表\n"
-                                    "a data sheet for small mains transformers on EI laminations\n\n"
-                                    "许可证 (licence): MIT\nQt %2")
+  QMessageBox::about(this, tr("关于 eisheet"),
+                     tr("eisheet %1\n小型电源变压器（EI 铁心）设计数据表\n"
+                        "a data sheet for small mains transformers on EI laminations\n\n"
+                        "许可证 (licence): MIT\nQt %2")
                          .arg(QStringLiteral(EISHEET_VERSION), QString::fromLatin1(qVersion())));
 }
 

@@ -4,8 +4,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 
 #include "design_file/design_file.h"
+#include "locale/sheet_language.h"
 #include "window/form1.h"
 
 class QFileDialog;
@@ -13,6 +15,9 @@ class QMenu;
 class QScrollArea;
 
 namespace eisheet {
+
+// The language chosen in the menu 语言 / Language, kept in the application's settings.
+std::optional<Language> rememberedLanguage();
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -41,12 +46,17 @@ class MainWindow : public QMainWindow {
   void printTo();
   void exportPdf();
   void about();
+  // Switches the whole program to `language` at once and remembers the choice.
+  void chooseLanguage(Language language);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildMenus();
+  void translateMenus();
+  static QString designFilter();
   void fillRecentMenu();
   void showDesign(const Design& design, const QString& file);
   void updateTitle();

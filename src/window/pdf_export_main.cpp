@@ -4,16 +4,19 @@
 #include <ostream>
 
 #include "design_file/design_file_io.h"
+#include "locale/sheet_language.h"
 #include "window/form1.h"
 #include "window/form1_fonts.h"
 #include "window/sheet_render.h"
 
 int runPdfExport(int argc, char** argv, const std::string& designFile, const std::string& pdfFile,
-                 std::ostream& err, std::string (*shown)(const std::string&)) {
+                 std::ostream& err, std::string (*shown)(const std::string&), const std::string& language) {
   // The sheet is painted, never shown: no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   eisheet::setUpApplication(app);
+  eisheet::installSheetLanguage(
+      eisheet::languageFromCode(QString::fromStdString(language)).value_or(eisheet::Language::Chinese));
 
   eisheet::DesignOrError loaded = eisheet::loadDesign(designFile);
   if (const auto* error = std::get_if<eisheet::DesignError>(&loaded)) {

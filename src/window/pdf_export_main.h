@@ -6,6 +6,7 @@
 #include <string>
 
 // Returns 0 when written, 1 with a message on `err` when FILE cannot be read or OUT written.
-// `shown` escapes a text for the message.
+// `shown` escapes a text for the message. `language` ("zh", "en" from --lang) is the sheet's;
+// Chinese when empty, as in the batch mode.
 int runPdfExport(int argc, char** argv, const std::string& designFile, const std::string& pdfFile,
-                 std::ostream& err, std::string (*shown)(const std::string&));
+                 std::ostream& err, std::string (*shown)(const std::string&), const std::string& language = {});

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "locale/sheet_language.h"
 #include "window/application.h"
 #include "window/form1_fonts.h"
 #include "window/main_window.h"
@@ -30,12 +31,16 @@ class QuitAfterFirstPaint : public QObject {
 
 }  // namespace
 
-int runWindow(int argc, char** argv, bool quitAfterShow, const std::string& designFile) {
+int runWindow(int argc, char** argv, bool quitAfterShow, const std::string& designFile, const std::string& language) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("eisheet"));
   QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
   eisheet::setUpApplication(app);
-  eisheet::setUpDesktopApplication(app);
+  eisheet::setUpIdentity(app);
+  // --lang for this run, else the language chosen in the menu, else the system's.
+  const auto given = eisheet::languageFromCode(QString::fromStdString(language));
+  eisheet::installSheetLanguage(
+      given.value_or(eisheet::rememberedLanguage().value_or(eisheet::languageForLocale(QLocale::system()))));
   eisheet::MainWindow window;
   QuitAfterFirstPaint quitter;
   if (quitAfterShow) window.form().installEventFilter(&quitter);

@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, TheSheetSitsUnderAMenuBarAndIsAllThereIs) {
   EXPECT_EQ(window->maximumSize(), QSize(786, 578 + window->menuBar()->sizeHint().height()));
   QStringList menus;
   for (QAction* a : window->menuBar()->actions()) menus << a->text();
-  EXPECT_EQ(menus, QStringList({"文件(&F)", "帮助(&H)"}));
+  EXPECT_EQ(menus, QStringList({"文件(&F)", "工具(&T)", "帮助(&H)"}));
   EXPECT_EQ(window->windowTitle(), "Form1[*]");
   EXPECT_FALSE(window->isWindowModified());
   // the controls stand where the sheet puts them, relative to the sheet

@@ -81,7 +81,7 @@ const FrameInfo* frameNamed(std::string_view name) {
 }  // namespace
 
 Form1::Form1(PrintTargets targets, QWidget* parent)
-    : QWidget(parent), targets_(std::move(targets)), dataLines_(targets_.dataLines) {
+    : QWidget(parent), targets_(std::move(targets)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setFont(uiFont());
@@ -300,11 +300,14 @@ void Form1::writeControls() {
 }
 
 void Form1::setPrintTargets(PrintTargets targets) {
+  finishDataLines();
+  dataLines_.reset();
   targets_ = std::move(targets);
-  dataLines_.setTarget(targets_.dataLines);
 }
 
-void Form1::finishDataLines() { dataLines_.finish(); }
+void Form1::finishDataLines() {
+  if (dataLines_) dataLines_->finish();
+}
 
 void Form1::report(const CalcError& error) {
   const std::optional<Field> field = fieldByName(error.field);
@@ -335,7 +338,7 @@ void Form1::cmdclear_Click() {
 void Form1::cmdPrint_Click() {
   const QImage image = grab().toImage();
   try {
-    printImage(image, targets_.windowImage);
+    printService().printImage(image, targets_.windowImage);
     lastError_.reset();
   } catch (const PrinterError& error) {
     lastError_ = CalcError{ErrorKind::PrinterFailure, error.what(), {}};
@@ -409,7 +412,8 @@ std::optional<std::string> Form1::askSection(std::string_view prompt, bool previ
 }
 
 void Form1::printLine(std::string_view line) {
-  dataLines_.printLine(line);
+  if (!dataLines_) dataLines_ = printService().dataLineDocument(targets_.dataLines);
+  dataLines_->printLine(line);
   printedLines_ << qs(line);
 }
 

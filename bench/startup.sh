@@ -4,7 +4,8 @@
 #   batch:   eisheet --batch calculate  vs  qtcore_hello
 # For each: the instructions of the whole process (callgrind, total Ir), wall and user+sys CPU
 # time (hyperfine), peak resident memory (GNU time) and the shared objects loaded (LD_DEBUG).
-# Without a display it runs itself under a private Xvfb (xvfb-run -a).
+# Without a display it runs itself under a private Xvfb (xvfb-run -a). The window's module
+# (libeisheet-window.so) is loaded from next to BUILD_DIR/eisheet; its libraries count too.
 #
 #   bench/startup.sh [BUILD_DIR] [OUT_DIR]      defaults: build, a new temporary folder
 # Needs valgrind, hyperfine, GNU time (/usr/bin/time), xvfb-run and python3.

@@ -420,6 +420,10 @@
 <context>
     <name>Printer</name>
     <message>
+        <source>打印模块无法载入 (the printing module cannot be loaded): </source>
+        <translation>The printing module cannot be loaded: </translation>
+    </message>
+    <message>
         <source>没有默认打印机</source>
         <translation>No default printer</translation>
     </message>

@@ -1,5 +1,6 @@
 // eisheet: the window, a design file opened in it, the batch mode, or the PDF of a design.
-// The command line is read with QtCore alone, before anything decides on a window.
+// The command line is read with QtCore alone, before anything decides on a window; the window
+// and --pdf run in the window's module, loaded only for them.
 #include <QCommandLineParser>
 #include <QDate>
 #include <QLocale>
@@ -9,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/batch.h"
@@ -19,8 +22,7 @@
 #include "locale/sheet_language.h"
 #include "locale/utf8_translations.h"
 #ifdef EISHEET_HAS_WINDOW
-#include "window/pdf_export_main.h"
-#include "window/window_main.h"
+#include "app/window_module.h"
 #endif
 
 namespace {
@@ -31,6 +33,23 @@ int usageError(const std::string& message) {
   std::cerr << "eisheet: " << message << " (see eisheet --help)\n";
   return 2;
 }
+
+[[maybe_unused]] void reportPdfProblem(const char* message) {
+  std::cerr << "eisheet: --pdf: " << shown(message) << '\n';
+}
+
+#ifdef EISHEET_HAS_WINDOW
+// The window's module, or nothing after telling why on stderr.
+std::optional<eisheet::WindowModule> windowModule() {
+  auto loaded = eisheet::loadWindowModule();
+  if (const auto* problem = std::get_if<std::string>(&loaded)) {
+    std::cerr << "eisheet: the window's module cannot be loaded: " << shown(*problem)
+              << " (eisheet --batch calculates without it)\n";
+    return std::nullopt;
+  }
+  return std::get<eisheet::WindowModule>(loaded);
+}
+#endif
 
 [[maybe_unused]] bool hasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -100,14 +119,19 @@ int main(int argc, char** argv) {
   if (parser.isSet(pdf)) {
     if (file.empty()) return usageError("--pdf=OUT.pdf needs the design FILE to write");
     if (parser.value(pdf).isEmpty()) return usageError("--pdf needs the name of the PDF to write");
-    return runPdfExport(argc, argv, file, parser.value(pdf).toLocal8Bit().toStdString(), std::cerr, shown, languageCode);
+    const auto module = windowModule();
+    if (!module) return 1;
+    return module->exportPdf(argc, argv, file.c_str(), parser.value(pdf).toLocal8Bit().constData(), reportPdfProblem, languageCode.c_str());
   }
   if (!hasDisplay()) {
     std::cerr << "eisheet: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
                  "eisheet --batch calculates without one\n";
     return 1;
   }
-  return runWindow(argc, argv, parser.isSet(quitAfterShow), file, languageCode);
+  const auto module = windowModule();
+  if (!module) return 1;
+  return module->runWindow(argc, argv, parser.isSet(quitAfterShow), file.c_str(), module->printModule.c_str(),
+                           languageCode.c_str());
 #else
   std::cerr << "eisheet: this build has no window; use --batch (see eisheet --help)\n";
   return 2;

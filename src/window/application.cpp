@@ -25,7 +25,9 @@ void setUpIdentity(QApplication& app) {
   QCoreApplication::setApplicationVersion(QStringLiteral(EISHEET_VERSION));
   QCoreApplication::setOrganizationName(QStringLiteral("eisheet"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.eisheet.EiSheet"));
-  app.setWindowIcon(QIcon::fromTheme(QStringLiteral("org.eisheet.EiSheet"), builtInIcon()));
+  // The built-in icon only when the theme has none: decoding its seven PNGs costs a start.
+  const QIcon themed = QIcon::fromTheme(QStringLiteral("org.eisheet.EiSheet"));
+  app.setWindowIcon(themed.isNull() ? builtInIcon() : themed);
 }
 
 QTranslator* setUpTranslations(QApplication& app, const QLocale& locale) {

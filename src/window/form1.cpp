@@ -96,7 +96,6 @@ const FrameInfo* frameNamed(std::string_view name) {
 Form1::Form1(PrintTargets targets, QWidget* parent)
     : QWidget(parent),
       targets_(std::move(targets)),
-      dataLines_(targets_.dataLines),
       translations_([](const char* context, const char* source) { return QCoreApplication::translate(context, source); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
@@ -346,11 +345,14 @@ void Form1::writeControls() {
 }
 
 void Form1::setPrintTargets(PrintTargets targets) {
+  finishDataLines();
+  dataLines_.reset();
   targets_ = std::move(targets);
-  dataLines_.setTarget(targets_.dataLines);
 }
 
-void Form1::finishDataLines() { dataLines_.finish(); }
+void Form1::finishDataLines() {
+  if (dataLines_) dataLines_->finish();
+}
 
 void Form1::report(const CalcError& error) {
   const std::optional<Field> field = fieldByName(error.field);
@@ -381,7 +383,7 @@ void Form1::cmdclear_Click() {
 void Form1::cmdPrint_Click() {
   const QImage image = grab().toImage();
   try {
-    printImage(image, targets_.windowImage);
+    printService().printImage(image, targets_.windowImage);
     lastError_.reset();
   } catch (const PrinterError& error) {
     lastError_ = CalcError{ErrorKind::PrinterFailure, error.what(), {}};
@@ -459,7 +461,8 @@ std::optional<std::string> Form1::askSection(std::string_view prompt, bool previ
 }
 
 void Form1::printLine(std::string_view line) {
-  dataLines_.printLine(line);
+  if (!dataLines_) dataLines_ = printService().dataLineDocument(targets_.dataLines);
+  dataLines_->printLine(line);
   printedLines_ << qs(line);
 }
 

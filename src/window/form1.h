@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@
 #include "sheet/design_sheet.h"
 #include "window/error_message.h"
 #include "locale/utf8_translations.h"
-#include "window/form1_printer.h"
+#include "window/print_service.h"
 #include "sheet/platform.h"
 
 class QLineEdit;
@@ -65,7 +66,7 @@ class Form1 : public QWidget, public Platform {
   const PrintTargets& printTargets() const { return targets_; }
   // Completes the data-line document (Exit, closing the window and the destructor do it).
   void finishDataLines();
-  bool dataLineDocumentOpen() const { return dataLines_.isOpen(); }
+  bool dataLineDocumentOpen() const { return dataLines_ && dataLines_->isOpen(); }
 
   // The dialog 选铁心 with the core adviser's candidates for the sheet as the controls show it;
   // a candidate chosen there is applied. The section question is asked once, before the sweep.
@@ -119,7 +120,7 @@ class Form1 : public QWidget, public Platform {
 
   DesignSheet sheet_;
   PrintTargets targets_;
-  DataLineDocument dataLines_;
+  std::unique_ptr<DataLineDocument> dataLines_;  // made by the first data line
   std::array<QLineEdit*, kFieldCount> edits_{};  // for a combo box, its own line edit
   std::array<QRadioButton*, static_cast<std::size_t>(Option::Count)> options_{};
   std::vector<std::pair<std::string_view, QWidget*>> controls_;

@@ -8,10 +8,15 @@
 namespace eisheet {
 namespace {
 
+// Whether the family is installed under that very name. QFontDatabase::hasFamily() would first
+// resolve the name as an alias through fontconfig's substitution rules, a costly pass per name
+// at every start; the sheet asks for real family names only.
+bool isInstalled(const QString& family) { return !QFontDatabase::styles(family).isEmpty(); }
+
 // The first of the candidates that is installed; the first one when none is.
 QString installed(std::initializer_list<const char*> candidates) {
   for (const char* family : candidates)
-    if (QFontDatabase::hasFamily(QString::fromUtf8(family))) return QString::fromUtf8(family);
+    if (isInstalled(QString::fromUtf8(family))) return QString::fromUtf8(family);
   return QString::fromUtf8(*candidates.begin());
 }
 
@@ -22,7 +27,7 @@ const SheetFaces& sheetFaces() {
     SheetFaces f;
     f.sans = installed({"WenQuanYi Micro Hei", "Noto Sans CJK SC"});
     f.kai = installed({"AR PL UKai CN", "AR PL KaitiM GB"});
-    if (!QFontDatabase::hasFamily(f.kai)) f.kai = f.sans;
+    if (!isInstalled(f.kai)) f.kai = f.sans;
     f.narrow = installed({"Liberation Sans Narrow"});
     f.signs = installed({"DejaVu Sans", "AR PL UKai CN"});
     return f;

@@ -8,9 +8,6 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -18,6 +15,8 @@
 
 #include "design_file/design_file_io.h"
 #include "locale/sheet_language.h"
+#include "sheet/platform.h"
+#include "window/print_service.h"
 #include "window/recent_designs.h"
 #include "window/sheet_render.h"
 
@@ -242,22 +241,23 @@ bool MainWindow::saveDesignTo(const QString& file) {
 }
 
 void MainWindow::printPreview() {
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintPreviewDialog dialog(&printer, this);
-  dialog.setObjectName(QStringLiteral("printPreview"));
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* target) { paintSheetDocument(*form_, form_->printedDataLines(), *target); });
-  dialog.exec();
+  try {
+    printService().preview(this, [this](QPagedPaintDevice& printer) {
+      paintSheetDocument(*form_, form_->printedDataLines(), printer);
+    });
+  } catch (const PrinterError& error) {
+    warn(QStringLiteral("errorMessage"), QString::fromStdString(error.what()));
+  }
 }
 
 void MainWindow::printTo() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Form1"));
-  QPrintDialog dialog(&printer, this);
-  dialog.setObjectName(QStringLiteral("printDialog"));
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!paintSheetDocument(*form_, {}, printer))
-    warn(QStringLiteral("errorMessage"), tr("打印失败 (printing failed): ") + printer.printerName());
+  try {
+    const std::optional<QString> failed = printService().printWithDialog(
+        this, QStringLiteral("Form1"), [this](QPagedPaintDevice& printer) { return paintSheetDocument(*form_, {}, printer); });
+    if (failed) warn(QStringLiteral("errorMessage"), tr("打印失败 (printing failed): ") + *failed);
+  } catch (const PrinterError& error) {
+    warn(QStringLiteral("errorMessage"), QString::fromStdString(error.what()));
+  }
 }
 
 void MainWindow::exportPdf() {

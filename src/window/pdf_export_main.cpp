@@ -1,7 +1,6 @@
 #include "window/pdf_export_main.h"
 
 #include <QApplication>
-#include <ostream>
 
 #include "design_file/design_file_io.h"
 #include "locale/sheet_language.h"
@@ -10,7 +9,7 @@
 #include "window/sheet_render.h"
 
 int runPdfExport(int argc, char** argv, const std::string& designFile, const std::string& pdfFile,
-                 std::ostream& err, std::string (*shown)(const std::string&), const std::string& language) {
+                 const std::function<void(const std::string&)>& report, const std::string& language) {
   // The sheet is painted, never shown: no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -20,14 +19,14 @@ int runPdfExport(int argc, char** argv, const std::string& designFile, const std
 
   eisheet::DesignOrError loaded = eisheet::loadDesign(designFile);
   if (const auto* error = std::get_if<eisheet::DesignError>(&loaded)) {
-    err << "eisheet: --pdf: " << shown(error->message) << '\n';
+    report(error->message);
     return 1;
   }
   eisheet::Form1 sheet;
   sheet.setDesign(std::get<eisheet::Design>(loaded));
   const QString problem = eisheet::writeSheetPdf(sheet, {}, QString::fromStdString(pdfFile));
   if (!problem.isEmpty()) {
-    err << "eisheet: --pdf: " << shown('"' + pdfFile + "\": " + problem.toStdString()) << '\n';
+    report('"' + pdfFile + "\": " + problem.toStdString());
     return 1;
   }
   return 0;

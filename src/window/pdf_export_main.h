@@ -2,11 +2,10 @@
 // eisheet --pdf=OUT FILE: the PDF of 导出 PDF… for the design in FILE, without a window and
 // without a display (the offscreen platform when none is set).
 
-#include <iosfwd>
+#include <functional>
 #include <string>
 
-// Returns 0 when written, 1 with a message on `err` when FILE cannot be read or OUT written.
-// `shown` escapes a text for the message. `language` ("zh", "en" from --lang) is the sheet's;
-// Chinese when empty, as in the batch mode.
+// Returns 0 when written, 1 after telling `report` why when FILE cannot be read or OUT written.
+// `language` ("zh", "en" from --lang) is the sheet's; Chinese when empty, as in the batch mode.
 int runPdfExport(int argc, char** argv, const std::string& designFile, const std::string& pdfFile,
-                 std::ostream& err, std::string (*shown)(const std::string&), const std::string& language = {});
+                 const std::function<void(const std::string&)>& report, const std::string& language = {});

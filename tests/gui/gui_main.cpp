@@ -1,11 +1,13 @@
 // The window tests run on a real QApplication, offscreen unless a platform is chosen, with
-// settings of their own: never the user's.
+// settings of their own: never the user's. The print code is linked in, not loaded.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "print/qt_print_service.h"
 #include "window/form1_fonts.h"
+#include "window/print_service.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setOrganizationName(QStringLiteral("eisheet-tests"));
   QCoreApplication::setApplicationName(QStringLiteral("eisheet-gui-tests"));
   eisheet::setUpApplication(app);
+  eisheet::setPrintService(eisheet::makeQtPrintService());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -74,6 +74,21 @@ else
     fail "bin/eisheet --batch opt12 writes no sheet"
 fi
 
+# --- The modules, where bin/eisheet finds them: the window for the window mode, printing on demand ---
+modules=$(find "$prefix" -name 'libeisheet-*.so' -printf '%P\n' | sort | tr '\n' ' ')
+case "$modules" in
+  lib*/eisheet/libeisheet-print.so\ lib*/eisheet/libeisheet-window.so\ ) ;;
+  *) fail "the modules are not both in LIBDIR/eisheet: '$modules'" ;;
+esac
+if [ -x "$exe" ]; then
+  got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$exe" --batch calculate 2>&1)
+  [ "$got" = "$("$build/eisheet" --batch calculate 2>&1)" ] ||
+    fail "bin/eisheet --batch calculate differs from the build tree's: $got"
+  out=$(QT_QPA_PLATFORM=offscreen timeout 60 "$exe" --quit-after-show 2>&1) ||
+    fail "bin/eisheet opens no window (the installed module): exit $?: $out"
+  grep -q "module" <<<"$out" && fail "bin/eisheet: $out"
+fi
+
 # --- Desktop entry ---
 desktop=$share/applications/$app_id.desktop
 if [ -f "$desktop" ]; then
@@ -160,7 +175,8 @@ elif [ ! -f "$deb" ]; then
 else
   dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb -I cannot read ${deb##*/}"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for dep in libqt6core6 libqt6widgets6 libqt6printsupport6 fonts-arphic-ukai fonts-wqy-microhei fonts-liberation fonts-dejavu-core; do
+  # the window's and the printing's libraries come from the modules alone
+  for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6 libcups2 fonts-arphic-ukai fonts-wqy-microhei fonts-liberation fonts-dejavu-core; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "package does not depend on $dep: $depends"
   done
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version: $(dpkg-deb -f "$deb" Version)"
@@ -170,7 +186,7 @@ else
   contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
   outside=$(grep -v '^\./usr/' <<<"$contents")
   [ -z "$outside" ] || fail "package files outside /usr: $outside"
-  for file in bin/eisheet "${expected[@]#"$prefix"/}" share/icons/hicolor/16x16/apps/$app_id.png; do
+  for file in bin/eisheet $modules "${expected[@]#"$prefix"/}" share/icons/hicolor/16x16/apps/$app_id.png; do
     grep -qxF "./usr/$file" <<<"$contents" || fail "package lacks /usr/$file"
   done
 fi

@@ -1,4 +1,4 @@
-#include "window/form1_printer.h"
+#include "print/form1_printer.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -55,16 +55,11 @@ std::unique_ptr<QPrinter> makePrinter(const PrintTarget& target, const QString& 
   return printer;
 }
 
-DataLineDocument::DataLineDocument(PrintTarget target) : target_(std::move(target)) {}
+PrinterDataLineDocument::PrinterDataLineDocument(PrintTarget target) : target_(std::move(target)) {}
 
-DataLineDocument::~DataLineDocument() { finish(); }
+PrinterDataLineDocument::~PrinterDataLineDocument() { finish(); }
 
-void DataLineDocument::setTarget(PrintTarget target) {
-  finish();
-  target_ = std::move(target);
-}
-
-void DataLineDocument::open() {
+void PrinterDataLineDocument::open() {
   std::unique_ptr<QPrinter> printer = makePrinter(target_, QStringLiteral("eisheet"));
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(printer.get()))
@@ -75,13 +70,13 @@ void DataLineDocument::open() {
   pages_ = 1;
 }
 
-void DataLineDocument::drop() {
+void PrinterDataLineDocument::drop() {
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
   printer_.reset();
 }
 
-void DataLineDocument::printLine(std::string_view line) {
+void PrinterDataLineDocument::printLine(std::string_view line) {
   if (!painter_) open();
   // The printer's own font and margins; the painter's origin is the printable area's corner.
   const QFontMetricsF metrics(painter_->font(), printer_.get());
@@ -101,7 +96,7 @@ void DataLineDocument::printLine(std::string_view line) {
   ++lines_;
 }
 
-void DataLineDocument::finish() {
+void PrinterDataLineDocument::finish() {
   if (!painter_) return;
   const QString name = targetName(target_, *printer_);
   const QString problem =

@@ -7,40 +7,30 @@
 #include <memory>
 #include <string_view>
 
+#include "window/print_service.h"
+
 class QImage;
 class QPainter;
 class QPrinter;
 
 namespace eisheet {
 
-struct PrintTarget {
-  QString pdfFile;  // empty: the system's default printer
-  bool isDefaultPrinter() const { return pdfFile.isEmpty(); }
-};
-
 // A printer for `target`, not yet begun. Throws PrinterError when there is no default printer.
 std::unique_ptr<QPrinter> makePrinter(const PrintTarget& target, const QString& documentName);
 
-// The data-line document. It is begun by the first line and completed by finish() (or the
-// destructor); a line that does not fit on the page starts a new one.
-class DataLineDocument {
+// The data-line document on a QPrinter.
+class PrinterDataLineDocument final : public DataLineDocument {
  public:
-  explicit DataLineDocument(PrintTarget target = {});
-  ~DataLineDocument();
-  DataLineDocument(const DataLineDocument&) = delete;
-  DataLineDocument& operator=(const DataLineDocument&) = delete;
+  explicit PrinterDataLineDocument(PrintTarget target = {});
+  ~PrinterDataLineDocument() override;
+  PrinterDataLineDocument(const PrinterDataLineDocument&) = delete;
+  PrinterDataLineDocument& operator=(const PrinterDataLineDocument&) = delete;
 
-  // Throws PrinterError when the printer is missing or cannot be opened or cannot start a page.
-  void printLine(std::string_view line);
-  // Completes the document and hands it to the printer; nothing when none is open. It runs as
-  // the program ends, so a document the printer does not take is reported on stderr.
-  void finish();
-
-  bool isOpen() const { return painter_ != nullptr; }
+  void printLine(std::string_view line) override;
+  void finish() override;
+  bool isOpen() const override { return painter_ != nullptr; }
   int linesPrinted() const { return lines_; }
   int pagesStarted() const { return pages_; }
-  const PrintTarget& target() const { return target_; }
-  void setTarget(PrintTarget target);  // completes an open document first
 
  private:
   void open();

@@ -1,0 +1,45 @@
+#include "print/qt_print_service.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "print/form1_printer.h"
+
+namespace eisheet {
+namespace {
+
+class QtPrintService final : public PrintService {
+ public:
+  std::unique_ptr<DataLineDocument> dataLineDocument(const PrintTarget& target) override {
+    return std::make_unique<PrinterDataLineDocument>(target);
+  }
+
+  void printImage(const QImage& image, const PrintTarget& target) override { eisheet::printImage(image, target); }
+
+  void preview(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) override {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printPreview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* target) { paint(*target); });
+    dialog.exec();
+  }
+
+  std::optional<QString> printWithDialog(QWidget* parent, const QString& documentName,
+                                         const std::function<bool(QPagedPaintDevice&)>& paint) override {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (!paint(printer)) return printer.printerName();
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<PrintService> makeQtPrintService() { return std::make_unique<QtPrintService>(); }
+
+}  // namespace eisheet

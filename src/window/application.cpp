@@ -8,7 +8,7 @@
 namespace eisheet {
 namespace {
 
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};
 
 // The PNGs of data/icons built into the program (no SVG plugin needed).
 QIcon builtInIcon() {
@@ -25,9 +25,9 @@ void setUpIdentity(QApplication& app) {
   QCoreApplication::setApplicationVersion(QStringLiteral(EISHEET_VERSION));
   QCoreApplication::setOrganizationName(QStringLiteral("eisheet"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.eisheet.EiSheet"));
-  // The built-in icon only when the theme has none: decoding its seven PNGs costs a start.
-  const QIcon themed = QIcon::fromTheme(QStringLiteral("org.eisheet.EiSheet"));
-  app.setWindowIcon(themed.isNull() ? builtInIcon() : themed);
+  // The built-in icon, the same drawing as the installed one: asking the icon theme first would
+  // parse hicolor's whole index at every start for nothing.
+  app.setWindowIcon(builtInIcon());
 }
 
 QTranslator* setUpTranslations(QApplication& app, const QLocale& locale) {

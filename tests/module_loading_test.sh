@@ -80,12 +80,13 @@ check_loaded "--batch calculate" "$no_gui" '' "$eisheet" --batch "${steps[@]}"
 check_loaded "--batch advise" "$no_gui" '' "$eisheet" --batch advise
 check_loaded "--help" "$no_gui" '' "$eisheet" --help
 check_loaded "--version" "$no_gui" '' "$eisheet" --version
-no_print='libQt6PrintSupport|libcups|libeisheet-print'
-QT_QPA_PLATFORM=offscreen check_loaded "the window" "$no_print" 'libeisheet-window' "$eisheet" --quit-after-show
-QT_QPA_PLATFORM=offscreen check_loaded "the window with a file" "$no_print" 'libQt6Widgets' \
+# Printing and the core adviser's dialog are loaded by their first use, never by a start.
+on_demand='libQt6PrintSupport|libcups|libeisheet-print|libQt6Charts|libQt6OpenGLWidgets|libQt6Concurrent|libeisheet-adviser'
+QT_QPA_PLATFORM=offscreen check_loaded "the window" "$on_demand" 'libeisheet-window' "$eisheet" --quit-after-show
+QT_QPA_PLATFORM=offscreen check_loaded "the window with a file" "$on_demand" 'libQt6Widgets' \
   "$eisheet" --quit-after-show "$designs/worked_35.eisheet"
 (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
- check_loaded "--pdf" "$no_print" 'libeisheet-window' "$eisheet" --pdf="$tmp/sheet.pdf" "$designs/worked_35.eisheet"
+ check_loaded "--pdf" "$on_demand" 'libeisheet-window' "$eisheet" --pdf="$tmp/sheet.pdf" "$designs/worked_35.eisheet"
  exit $((failures > 0))) || failures=$((failures + 1))
 [ -s "$tmp/sheet.pdf" ] || fail "--pdf wrote no PDF"
 

@@ -560,6 +560,10 @@
 <context>
     <name>eisheet::Form1</name>
     <message>
+        <source>选铁心的模块无法载入 (the core adviser&apos;s module cannot be loaded): </source>
+        <translation>The core adviser&apos;s module cannot be loaded: </translation>
+    </message>
+    <message>
         <source>上次的回答不是数字，请输入数字 0 或 1
 (the answer was not a number: enter 0 or 1)</source>
         <translation>The answer was not a number: enter 0 or 1</translation>

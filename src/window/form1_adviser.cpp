@@ -1,9 +1,11 @@
 // Form1's side of the core adviser: opening the dialog 选铁心 and applying a chosen candidate.
+#include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 
 #include "adviser/core_adviser.h"
 #include "calc/calculation.h"
-#include "window/adviser_dialog.h"
+#include "window/adviser_service.h"
 #include "window/form1.h"
 
 namespace eisheet {
@@ -57,10 +59,19 @@ void Form1::openCoreAdviser() {
   const DesignSheet sheet = sheetOfControls();
   std::optional<std::string> answer;
   if (sheet.isSelected(Option::opt9)) answer = askSectionOnce();
-  auto* dialog = new AdviserDialog(sheet, answer, this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &AdviserDialog::candidateChosen, this,
-          [this, answer](const QString& size, const QString& stack) { applyCandidate(size, stack, answer); });
+  QString why;
+  AdviserService* service = adviserService(why);
+  if (!service) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    tr("选铁心的模块无法载入 (the core adviser's module cannot be loaded): ") + why, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("errorMessage"));
+    box.exec();
+    return;
+  }
+  QPointer<Form1> form(this);
+  QDialog* dialog = service->adviserDialog(sheet, answer, this, [form, answer](const QString& size, const QString& stack) {
+    if (form) form->applyCandidate(size, stack, answer);
+  });
   dialog->open();
 }
 

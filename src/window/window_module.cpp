@@ -1,5 +1,6 @@
 // libeisheet-window.so: the window mode and --pdf, loaded by the executable only for them, so
 // that the batch mode, --help and --version load no QtGui or QtWidgets.
+#include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 #include <string>
@@ -7,12 +8,16 @@
 
 #include "window/module_entries.h"
 #include "window/pdf_export_main.h"
+#include "window/adviser_service.h"
 #include "window/print_service.h"
 #include "window/window_main.h"
 
 extern "C" Q_DECL_EXPORT int eisheet_run_window(int argc, char** argv, int quitAfterShow, const char* designFile,
                                                 const char* printModule, const char* language) {
   eisheet::setPrintModule(QString::fromLocal8Bit(printModule));
+  // The adviser's module stands beside the print module.
+  eisheet::setAdviserModule(QFileInfo(QString::fromLocal8Bit(printModule)).absolutePath() +
+                            QStringLiteral("/" EISHEET_ADVISER_MODULE));
   return runWindow(argc, argv, quitAfterShow != 0, designFile, language);
 }
 

@@ -18,8 +18,8 @@
 #include "commands/clear.h"
 #include "dialog_script.h"
 #include "test_platform.h"
-#include "window/adviser_dialog.h"
-#include "window/adviser_model.h"
+#include "adviser_dialog/adviser_dialog.h"
+#include "adviser_dialog/adviser_model.h"
 #include "window/form1.h"
 
 namespace eisheet {

@@ -28,8 +28,8 @@
 #include "design_file/design_file_io.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
-#include "window/adviser_dialog.h"
-#include "window/adviser_model.h"
+#include "adviser_dialog/adviser_dialog.h"
+#include "adviser_dialog/adviser_model.h"
 #include "window/error_message.h"
 #include "window/main_window.h"
 

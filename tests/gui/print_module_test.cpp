@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "dialog_script.h"
+#include "mapped_libraries.h"
 #include "window/form1.h"
 #include "window/form1_fonts.h"
 #include "window/main_window.h"
@@ -19,13 +20,7 @@ namespace eisheet {
 namespace {
 
 using testing::DialogScript;
-
-// The shared objects mapped into this process whose file name contains `part`.
-bool mapped(const char* part) {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly)) return false;
-  return maps.readAll().contains(part);
-}
+using testing::mapped;
 
 class PrintModuleTest : public ::testing::Test {
  protected:

@@ -77,8 +77,8 @@ fi
 # --- The modules, where bin/eisheet finds them: the window for the window mode, printing on demand ---
 modules=$(find "$prefix" -name 'libeisheet-*.so' -printf '%P\n' | sort | tr '\n' ' ')
 case "$modules" in
-  lib*/eisheet/libeisheet-print.so\ lib*/eisheet/libeisheet-window.so\ ) ;;
-  *) fail "the modules are not both in LIBDIR/eisheet: '$modules'" ;;
+  lib*/eisheet/libeisheet-adviser.so\ lib*/eisheet/libeisheet-print.so\ lib*/eisheet/libeisheet-window.so\ ) ;;
+  *) fail "the modules are not all three in LIBDIR/eisheet: '$modules'" ;;
 esac
 if [ -x "$exe" ]; then
   got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$exe" --batch calculate 2>&1)

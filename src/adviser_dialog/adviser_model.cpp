@@ -1,11 +1,11 @@
-#include "window/adviser_model.h"
+#include "adviser_dialog/adviser_model.h"
 
 #include <QCoreApplication>
 #include <QFont>
 
 #include "calc/calculation.h"
 #include "calc/numbers.h"
-#include "window/form1.h"
+#include "window/error_message.h"
 
 namespace eisheet {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/adviser_dialog.h"
+#include "adviser_dialog/adviser_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "calc/numbers.h"
-#include "window/adviser_model.h"
+#include "adviser_dialog/adviser_model.h"
 
 namespace eisheet {
 namespace {

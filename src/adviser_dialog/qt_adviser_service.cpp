@@ -1,0 +1,23 @@
+#include "adviser_dialog/qt_adviser_service.h"
+
+#include "adviser_dialog/adviser_dialog.h"
+
+namespace eisheet {
+namespace {
+
+class QtAdviserService final : public AdviserService {
+ public:
+  QDialog* adviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer, QWidget* parent,
+                         std::function<void(const QString&, const QString&)> chosen) override {
+    auto* dialog = new AdviserDialog(sheet, std::move(sectionAnswer), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &AdviserDialog::candidateChosen, dialog, std::move(chosen));
+    return dialog;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<AdviserService> makeQtAdviserService() { return std::make_unique<QtAdviserService>(); }
+
+}  // namespace eisheet

@@ -2,8 +2,8 @@
 // what the sheet's text alone costs to lay out and paint. Quits after its first paint.
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 
+#include "quit_after_first_paint.h"
 #include "window/form1_layout.h"
 
 namespace {
@@ -34,15 +34,7 @@ class CaptionsWindow : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!painted_) {
-      painted_ = true;
-      QTimer::singleShot(0, qApp, &QApplication::quit);
-    }
-  }
-
- private:
-  bool painted_ = false;
+  void paintEvent(QPaintEvent*) override { quitAfterFirstPaint(); }
 };
 
 }  // namespace

@@ -1,22 +1,15 @@
 // An empty Qt window of the data sheet's size that quits right after its first paint: the
 // baseline for `eisheet --quit-after-show` when timing start-up and peak memory from outside.
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
+
+#include "quit_after_first_paint.h"
 
 namespace {
 
 class EmptyWindow : public QWidget {
  protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!painted_) {
-      painted_ = true;
-      QTimer::singleShot(0, qApp, &QApplication::quit);
-    }
-  }
-
- private:
-  bool painted_ = false;
+  void paintEvent(QPaintEvent*) override { quitAfterFirstPaint(); }
 };
 
 }  // namespace

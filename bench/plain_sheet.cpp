@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <map>
 
+#include "quit_after_first_paint.h"
 #include "sheet/design_sheet.h"
 #include "window/form1_layout.h"
 
@@ -88,14 +88,8 @@ class PlainSheet : public QWidget {
       painter.setPen(QPen(QColor::fromRgb(rule.colour), rule.width));
       painter.drawLine(layout::toPx(rule.x1), layout::toPx(rule.y1), layout::toPx(rule.x2), layout::toPx(rule.y2));
     }
-    if (!painted_) {
-      painted_ = true;
-      QTimer::singleShot(0, qApp, &QApplication::quit);
-    }
+    quitAfterFirstPaint();
   }
-
- private:
-  bool painted_ = false;
 };
 
 }  // namespace

@@ -1,46 +1,21 @@
 #include "window/adviser_service.h"
 
-#include <QLibrary>
+#include "window/module_service.h"
 
 namespace eisheet {
 namespace {
 
-struct Loaded {
-  QString moduleFile;
-  std::unique_ptr<AdviserService> service;
-};
-
-Loaded& loaded() {
-  static Loaded state;
-  return state;
+ModuleService<AdviserService>& adviser() {
+  static ModuleService<AdviserService> service(EISHEET_ADVISER_SERVICE_FACTORY);
+  return service;
 }
 
 }  // namespace
 
-void setAdviserModule(const QString& file) { loaded().moduleFile = file; }
+void setAdviserModule(const QString& file) { adviser().setModule(file); }
 
-void setAdviserService(std::unique_ptr<AdviserService> service) { loaded().service = std::move(service); }
+void setAdviserService(std::unique_ptr<AdviserService> service) { adviser().setService(std::move(service)); }
 
-AdviserService* adviserService(QString& why) {
-  Loaded& state = loaded();
-  if (state.service) return state.service.get();
-  if (state.moduleFile.isEmpty()) {
-    why = QStringLiteral("no module named");
-    return nullptr;
-  }
-  // Never unloaded: its dialogs live in the window.
-  QLibrary module(state.moduleFile);
-  if (!module.load()) {
-    why = module.errorString();
-    return nullptr;
-  }
-  auto create = reinterpret_cast<EisheetCreateAdviserService>(module.resolve(EISHEET_ADVISER_SERVICE_FACTORY));
-  if (!create) {
-    why = module.errorString();
-    return nullptr;
-  }
-  state.service.reset(create());
-  return state.service.get();
-}
+AdviserService* adviserService(QString& why) { return adviser().get(why); }
 
 }  // namespace eisheet

@@ -1,46 +1,30 @@
 #include "window/print_service.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 
 #include "sheet/platform.h"
+#include "window/module_service.h"
 
 namespace eisheet {
 namespace {
 
-struct Loaded {
-  QString moduleFile;
-  std::unique_ptr<PrintService> service;
-};
-
-Loaded& loaded() {
-  static Loaded state;
-  return state;
-}
-
-[[noreturn]] void fail(const QString& detail) {
-  throw PrinterError(
-      (QCoreApplication::translate("Printer", "打印模块无法载入 (the printing module cannot be loaded): ") + detail)
-          .toStdString());
+ModuleService<PrintService>& printing() {
+  static ModuleService<PrintService> service(EISHEET_PRINT_SERVICE_FACTORY);
+  return service;
 }
 
 }  // namespace
 
-void setPrintModule(const QString& file) { loaded().moduleFile = file; }
+void setPrintModule(const QString& file) { printing().setModule(file); }
 
-void setPrintService(std::unique_ptr<PrintService> service) { loaded().service = std::move(service); }
+void setPrintService(std::unique_ptr<PrintService> service) { printing().setService(std::move(service)); }
 
 PrintService& printService() {
-  Loaded& state = loaded();
-  if (state.service) return *state.service;
-  if (state.moduleFile.isEmpty()) fail(QStringLiteral("no module named"));
-  // Never unloaded: the documents and dialogs it made live until the program ends.
-  QLibrary module(state.moduleFile);
-  if (!module.load()) fail(module.errorString());
-  auto create = reinterpret_cast<EisheetCreatePrintService>(module.resolve(EISHEET_PRINT_SERVICE_FACTORY));
-  if (!create) fail(module.errorString());
-  state.service.reset(create());
-  return *state.service;
+  QString why;
+  if (PrintService* service = printing().get(why)) return *service;
+  throw PrinterError(
+      (QCoreApplication::translate("Printer", "打印模块无法载入 (the printing module cannot be loaded): ") + why)
+          .toStdString());
 }
 
 }  // namespace eisheet

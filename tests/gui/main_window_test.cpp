@@ -22,6 +22,7 @@
 #include "design_file/design_file_io.h"
 #include "dialog_script.h"
 #include "file_dialog_script.h"
+#include "main_window_fixture.h"
 #include "window/main_window.h"
 
 namespace eisheet {
@@ -37,19 +38,10 @@ std::string readBytes(const QString& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::MainWindowFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    // Settings in this test's own folder: tests run in parallel and never touch the user's.
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("settings"));
-    window = std::make_unique<MainWindow>(PrintTargets{{dir.filePath("lines.pdf")}, {dir.filePath("image.pdf")}});
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
+  void SetUp() override { openWindow(); }
 
-  Form1& form() { return window->form(); }
   QAction* action(const char* name) {
     auto* a = window->findChild<QAction*>(QString::fromLatin1(name));
     EXPECT_NE(a, nullptr) << name;
@@ -58,9 +50,6 @@ class MainWindowTest : public ::testing::Test {
   QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   QString fixture(const char* name) const { return QStringLiteral(EISHEET_DESIGN_FILES "/") + QString::fromLatin1(name); }
   void set(Field field, const char* text) { form().setFieldText(field, QString::fromUtf8(text)); }
-
-  QTemporaryDir dir;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, TheSheetSitsUnderAMenuBarAndIsAllThereIs) {

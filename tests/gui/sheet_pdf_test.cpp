@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "file_dialog_script.h"
+#include "main_window_fixture.h"
 #include "window/main_window.h"
 #include "window/sheet_render.h"
 
@@ -40,19 +41,13 @@ int pages(const QString& pdf) {
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-class SheetPdfTest : public ::testing::Test {
+class SheetPdfTest : public testing::MainWindowFixture {
  protected:
   void SetUp() override {
     for (const char* needed : {"pdftotext", "pdffonts", "pdfimages", "pdfinfo"})
       if (QStandardPaths::findExecutable(needed).isEmpty()) GTEST_SKIP() << needed << " missing";
-    ASSERT_TRUE(dir.isValid());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("settings"));
-    window = std::make_unique<MainWindow>(PrintTargets{{dir.filePath("lines.pdf")}, {dir.filePath("image.pdf")}});
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    openWindow();
   }
-  Form1& form() { return window->form(); }
 
   // Every caption and every field text the sheet shows.
   QStringList shownTexts() {
@@ -67,9 +62,6 @@ class SheetPdfTest : public ::testing::Test {
     texts.removeAll(QString());
     return texts;
   }
-
-  QTemporaryDir dir;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SheetPdfTest, TheExportedSheetIsTextInEmbeddedFontsNotAnImage) {

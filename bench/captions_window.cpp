@@ -3,22 +3,13 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "installed_fonts.h"
 #include "quit_after_first_paint.h"
 #include "window/form1_layout.h"
 
 namespace {
 
 using namespace eisheet;
-
-QFont installedFont(layout::FontId id) {
-  switch (id) {
-    case layout::FontId::Kai18Bold: return QFont(QStringLiteral("AR PL UKai CN"), 18, QFont::Bold);
-    case layout::FontId::Kai12Bold: return QFont(QStringLiteral("AR PL UKai CN"), 12, QFont::Bold);
-    case layout::FontId::Arial9Bold: return QFont(QStringLiteral("WenQuanYi Micro Hei"), 9, QFont::Bold);
-    default: break;
-  }
-  return QFont(QStringLiteral("WenQuanYi Micro Hei"), 9);
-}
 
 class CaptionsWindow : public QWidget {
  public:

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <map>
 
+#include "installed_fonts.h"
 #include "quit_after_first_paint.h"
 #include "sheet/design_sheet.h"
 #include "window/form1_layout.h"
@@ -26,16 +27,6 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 QRect pixelRect(const Control& c) {
   return {layout::toPx(c.left), layout::toPx(c.top), layout::toPx(c.width), layout::toPx(c.height)};
-}
-
-QFont installedFont(layout::FontId id) {
-  switch (id) {
-    case layout::FontId::Kai18Bold: return QFont(QStringLiteral("AR PL UKai CN"), 18, QFont::Bold);
-    case layout::FontId::Kai12Bold: return QFont(QStringLiteral("AR PL UKai CN"), 12, QFont::Bold);
-    case layout::FontId::Arial9Bold: return QFont(QStringLiteral("WenQuanYi Micro Hei"), 9, QFont::Bold);
-    default: break;
-  }
-  return QFont(QStringLiteral("WenQuanYi Micro Hei"), 9);
 }
 
 class PlainSheet : public QWidget {

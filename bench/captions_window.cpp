@@ -19,7 +19,7 @@ class CaptionsWindow : public QWidget {
     for (const layout::Control& c : layout::controls()) {
       if (c.kind != layout::Kind::Label) continue;
       auto* label = new QLabel(QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size())), this);
-      label->setFont(installedFont(c.font));
+      label->setFont(installedFont(c));
       label->setGeometry(layout::toPx(c.left), layout::toPx(c.top), layout::toPx(c.width), layout::toPx(c.height));
     }
   }

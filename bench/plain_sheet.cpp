@@ -63,7 +63,7 @@ class PlainSheet : public QWidget {
         }
         case Kind::Button: widget = new QPushButton(qs(c.caption), this); break;
       }
-      widget->setFont(installedFont(c.font));
+      widget->setFont(installedFont(c));
       widget->setGeometry(pixelRect(c));
     };
     for (const Control& c : layout::controls())

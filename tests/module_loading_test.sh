@@ -80,10 +80,13 @@ check_loaded "--batch calculate" "$no_gui" '' "$eisheet" --batch "${steps[@]}"
 check_loaded "--batch advise" "$no_gui" '' "$eisheet" --batch advise
 check_loaded "--help" "$no_gui" '' "$eisheet" --help
 check_loaded "--version" "$no_gui" '' "$eisheet" --version
-# Printing and the core adviser's dialog are loaded by their first use, never by a start.
+# Printing and the core adviser's dialog are loaded by their first use, never by a start; nor
+# are the image format plugins at a window's start (nothing it shows is an image of theirs; a
+# PDF's writer asks them which formats they write).
 on_demand='libQt6PrintSupport|libcups|libeisheet-print|libQt6Charts|libQt6OpenGLWidgets|libQt6Concurrent|libeisheet-adviser'
-QT_QPA_PLATFORM=offscreen check_loaded "the window" "$on_demand" 'libeisheet-window' "$eisheet" --quit-after-show
-QT_QPA_PLATFORM=offscreen check_loaded "the window with a file" "$on_demand" 'libQt6Widgets' \
+QT_QPA_PLATFORM=offscreen check_loaded "the window" "$on_demand|/imageformats/|libQt6Svg" 'libeisheet-window' \
+  "$eisheet" --quit-after-show
+QT_QPA_PLATFORM=offscreen check_loaded "the window with a file" "$on_demand|/imageformats/|libQt6Svg" 'libQt6Widgets' \
   "$eisheet" --quit-after-show "$designs/worked_35.eisheet"
 (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
  check_loaded "--pdf" "$on_demand" 'libeisheet-window' "$eisheet" --pdf="$tmp/sheet.pdf" "$designs/worked_35.eisheet"

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QPixmap>
+#include <QResource>
 #include <QTranslator>
 
 namespace eisheet {
@@ -10,11 +13,15 @@ namespace {
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};
 
-// The PNGs of data/icons built into the program (no SVG plugin needed).
+// The icon's pixels, built into the program uncompressed (data/icons/builtin, rendered from the
+// same drawing as the installed PNGs): a start reads them in place, with nothing to decode.
 QIcon builtInIcon() {
   QIcon icon;
-  for (int size : kIconSizes)
-    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.eisheet.EiSheet.png").arg(size), QSize(size, size));
+  for (int size : kIconSizes) {
+    const QResource pixels(QStringLiteral(":/icons/org.eisheet.EiSheet-%1.rgba").arg(size));
+    if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != qint64{size} * size * 4) continue;
+    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, size * 4, QImage::Format_RGBA8888)));
+  }
   return icon;
 }
 

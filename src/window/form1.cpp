@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFontMetrics>
@@ -85,6 +86,18 @@ QFont captionFont(const Control& c) {
   return font;
 }
 
+// An editable combo box whose typing is taken as it is typed. QComboBox::setEditable() would
+// build the popup list now rather than when it first opens, and a completer for the box, to be
+// dropped at once; QComboBox::setLineEdit() makes none for an editor that already has one, so the
+// editor borrows `placeholder` and gives it back.
+void makeEditable(QComboBox* combo, QCompleter* placeholder) {
+  auto* editor = new QLineEdit(combo);
+  editor->setPalette(combo->palette());
+  editor->setCompleter(placeholder);
+  combo->setLineEdit(editor);
+  combo->setCompleter(nullptr);
+}
+
 const FrameInfo* frameNamed(std::string_view name) {
   for (const FrameInfo& info : allFrames())
     if (info.name == name) return &info;
@@ -113,6 +126,7 @@ Form1::~Form1() { finishDataLines(); }
 void Form1::buildControls() {
   std::map<std::string_view, QGroupBox*> frames;
   const QPalette windowPalette = palette();
+  QCompleter noCompletion;
 
   auto build = [&](const Control& c) {
     QWidget* widget = nullptr;
@@ -140,9 +154,8 @@ void Form1::buildControls() {
         const Field field = *fieldByName(c.name);
         const FieldInfo& info = fieldInfo(field);
         auto* combo = new SheetComboBox(this);
-        combo->setEditable(true);
+        makeEditable(combo, &noCompletion);
         combo->setInsertPolicy(QComboBox::NoInsert);  // the list is fixed
-        combo->setCompleter(nullptr);                 // typing is taken as it is typed
         for (std::string_view choice : info.choices) combo->addItem(qs(choice));
         combo->setEditText(qs(info.defaultText));
         combo->lineEdit()->setCursorPosition(0);

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QStyleFactory>
 #include <initializer_list>
+
+#include "window/sheet_style.h"
 
 namespace eisheet {
 namespace {
@@ -18,6 +19,12 @@ QString installed(std::initializer_list<const char*> candidates) {
   for (const char* family : candidates)
     if (isInstalled(QString::fromUtf8(family))) return QString::fromUtf8(family);
   return QString::fromUtf8(*candidates.begin());
+}
+
+// A font led by the narrow Latin face, with the CJK sans for what it lacks.
+QFont narrowFirst(QFont font) {
+  font.setFamilies({sheetFaces().narrow, sheetFaces().sans});
+  return font;
 }
 
 }  // namespace
@@ -38,16 +45,17 @@ const SheetFaces& sheetFaces() {
 QFont sheetFont(const QString& family, int points, bool bold) {
   QFont font(family, points, bold ? QFont::Bold : QFont::Normal);
   font.setItalic(false);
+  // Unhinted: side by side (bench/hinting_shots) the sheet looks the same either way, and
+  // hinting costs a third of its start. UKai carries no hints, so FreeType's auto-hinter
+  // works over every glyph; fonts-wqy-microhei's fontconfig rule turns hinting off, but Qt
+  // reads only the hint style and would hint it anyway.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
 QFont uiFont(int points) { return sheetFont(sheetFaces().sans, points, false); }
 
-QFont fieldFont() {
-  QFont font = uiFont();
-  font.setFamilies({sheetFaces().narrow, sheetFaces().sans});
-  return font;
-}
+QFont fieldFont() { return narrowFirst(uiFont()); }
 
 QFont fontFor(const layout::Control& control) {
   if (control.kind == layout::Kind::TextBox || control.kind == layout::Kind::ComboBox)
@@ -59,11 +67,7 @@ QFont fontFor(const layout::Control& control) {
     // "Arial" on the sheet carries only Chinese and "×": the CJK sans serves it whole.
     case layout::FontId::Arial9Bold: return sheetFont(faces.sans, kUiPointSize, true);
     case layout::FontId::Arial9: return sheetFont(faces.sans, kUiPointSize, false);
-    case layout::FontId::UiNarrowLatin: {
-      QFont font = uiFont();
-      font.setFamilies({faces.narrow, faces.sans});
-      return font;
-    }
+    case layout::FontId::UiNarrowLatin: return narrowFirst(uiFont());
     case layout::FontId::UiSigns: return sheetFont(faces.signs, kUiPointSize, false);
     case layout::FontId::UiSmall: {
       QFont font = fieldFont();
@@ -76,7 +80,7 @@ QFont fontFor(const layout::Control& control) {
 }
 
 void setUpApplication(QApplication& app) {
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+  app.setStyle(createSheetStyle());
   app.setFont(uiFont());
 }
 

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTranslator>
 #include <QGroupBox>
 #include <QImage>
@@ -343,6 +345,47 @@ TEST(DesktopApplication, KnowsItsNameVersionDesktopFileAndIcon) {
   EXPECT_FALSE(icon.pixmap(256, 256).isNull());
   Form1 form;
   EXPECT_FALSE(form.windowIcon().isNull());
+}
+
+// The icon built into the program is, pixel for pixel, the one installed for the desktop.
+TEST(DesktopApplication, TheBuiltInIconIsTheInstalledOne) {
+  setUpIdentity(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  const QIcon icon = QApplication::windowIcon();
+  for (int size : {16, 24, 32, 48, 64, 128}) {
+    SCOPED_TRACE(size);
+    const QImage installed(QStringLiteral(EISHEET_ICON_DIR "/hicolor/%1x%1/apps/org.eisheet.EiSheet.png").arg(size));
+    ASSERT_FALSE(installed.isNull());
+    const QImage built = icon.pixmap(size, size).toImage();
+    EXPECT_EQ(built.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+}
+
+// The application's style draws what Fusion draws: the frames of titled and untitled group
+// boxes, and the standard icons, though it reads their images in its own way.
+TEST(DesktopStyle, GroupBoxesAndStandardIconsLookAsFusionDrawsThem) {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  ASSERT_NE(fusion, nullptr);
+  for (const QString& title : {QStringLiteral("导线种类(初级)"), QString()}) {
+    SCOPED_TRACE(title.toStdString());
+    QGroupBox box(title);
+    box.resize(180, 90);
+    box.setStyle(fusion.get());
+    const QImage expected = box.grab().toImage();
+    box.setStyle(nullptr);
+    ASSERT_NE(box.style(), fusion.get());
+    EXPECT_EQ(box.grab().toImage(), expected);
+  }
+  for (const QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_MessageBoxWarning,
+                                             QStyle::SP_DialogOpenButton, QStyle::SP_TitleBarCloseButton}) {
+    SCOPED_TRACE(static_cast<int>(which));
+    const QIcon drawn = QApplication::style()->standardIcon(which);
+    const QIcon expected = fusion->standardIcon(which);
+    EXPECT_EQ(drawn.isNull(), expected.isNull());
+    EXPECT_EQ(drawn.availableSizes(), expected.availableSizes());
+    for (int size : {16, 32, 48})
+      EXPECT_EQ(drawn.pixmap(size, size).toImage(), expected.pixmap(size, size).toImage()) << size;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -241,6 +241,7 @@ TEST_F(Form1Test, ControlsHaveTheFontsOfTheSheetAndNoBoxesForChinese) {
     EXPECT_EQ(font.family(), QString::fromUtf8(f.family));
     EXPECT_EQ(font.pointSize(), f.points);
     EXPECT_EQ(font.bold(), f.bold);
+    EXPECT_EQ(font.hintingPreference(), QFont::PreferNoHinting);  // looks the same, starts faster
     if (f.resolved) {
       EXPECT_EQ(QFontInfo(font).family(), QString::fromUtf8(f.resolved));
     }

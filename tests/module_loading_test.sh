@@ -12,7 +12,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime
+export XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_RUNTIME_DIR=$tmp/runtime
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 steps=(cboEI=35 txtH=15 cboU02=12 txtI2=0.5 opt12 calculate)
 
@@ -92,5 +92,19 @@ QT_QPA_PLATFORM=offscreen check_loaded "the window with a file" "$on_demand|/ima
  check_loaded "--pdf" "$on_demand" 'libeisheet-window' "$eisheet" --pdf="$tmp/sheet.pdf" "$designs/worked_35.eisheet"
  exit $((failures > 0))) || failures=$((failures + 1))
 [ -s "$tmp/sheet.pdf" ] || fail "--pdf wrote no PDF"
+
+# The window keeps its captions' pixels for the next start: written when it ends, read and left
+# as it is by the next; a cache file that is not whole is replaced, and the window starts anyway.
+cache=$XDG_CACHE_HOME/eisheet/eisheet/captions.bin
+rm -f "$cache"
+start_window() { QT_QPA_PLATFORM=offscreen timeout 60 "$eisheet" --quit-after-show >/dev/null 2>"$tmp/err" || fail "$1: exit $?: $(cat "$tmp/err")"; }
+start_window "a start without a caption cache"
+[ -s "$cache" ] || fail "the window wrote no caption cache"
+cp "$cache" "$tmp/captions.first" 2>/dev/null
+start_window "a start with the caption cache"
+cmp -s "$cache" "$tmp/captions.first" || fail "a start with the cache in place wrote it again"
+head -c 1000 "$tmp/captions.first" >"$cache"
+start_window "a start with half a caption cache"
+cmp -s "$cache" "$tmp/captions.first" || fail "a start did not replace a caption cache cut short"
 
 exit $((failures > 0))

@@ -25,9 +25,11 @@
 #include "commands/clear.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
+#include "window/caption_cache.h"
 #include "window/field_labels.h"
 #include "window/form1_fonts.h"
 #include "window/form1_layout.h"
+#include "window/sheet_caption.h"
 #include "window/sheet_combo_box.h"
 #include "window/sheet_palette.h"
 
@@ -132,8 +134,7 @@ void Form1::buildControls() {
     QWidget* widget = nullptr;
     switch (c.kind) {
       case Kind::Label: {
-        auto* label = new QLabel(this);
-        label->setTextFormat(Qt::PlainText);
+        auto* label = new SheetCaption(this);
         label->setAlignment(alignmentOf(c) | Qt::AlignTop);
         colourPanel(label, c);
         widget = label;
@@ -227,7 +228,7 @@ void Form1::translateControls() {
         label->setText(translated("Form1", c.caption));
         // A label that has room for one line only keeps it whole and is cut at its right edge,
         // rather than wrapping its last characters out of sight.
-        label->setWordWrap(layout::toPx(c.height) >= 2 * QFontMetrics(label->font()).lineSpacing());
+        label->setWordWrap(layout::toPx(c.height) >= 2 * CaptionCache::forWindow().lineSpacing(label->font()));
         break;
       }
       case Kind::TextBox:

@@ -142,7 +142,9 @@ void Form1::buildControls() {
       }
       case Kind::TextBox: {
         const Field field = *fieldByName(c.name);
-        auto* edit = new QLineEdit(qs(fieldInfo(field).defaultText), this);
+        auto* edit = new QLineEdit(this);
+        edit->setFont(captionFont(c));  // before the text, which is laid out once, in its own font
+        edit->setText(qs(fieldInfo(field).defaultText));
         edit->setFrame(c.border);
         edit->setAlignment(alignmentOf(c) | Qt::AlignVCenter);
         edit->setCursorPosition(0);
@@ -155,6 +157,7 @@ void Form1::buildControls() {
         const Field field = *fieldByName(c.name);
         const FieldInfo& info = fieldInfo(field);
         auto* combo = new SheetComboBox(this);
+        combo->setFont(captionFont(c));
         makeEditable(combo, &noCompletion);
         combo->setInsertPolicy(QComboBox::NoInsert);  // the list is fixed
         for (std::string_view choice : info.choices) combo->addItem(qs(choice));

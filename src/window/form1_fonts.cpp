@@ -46,7 +46,7 @@ QFont sheetFont(const QString& family, int points, bool bold) {
   QFont font(family, points, bold ? QFont::Bold : QFont::Normal);
   font.setItalic(false);
   // Unhinted: side by side (bench/hinting_shots) the sheet looks the same either way, and
-  // hinting costs a third of its start. UKai carries no hints, so FreeType's auto-hinter
+  // hinting cost a fifth of its start. UKai carries no hints, so FreeType's auto-hinter
   // works over every glyph; fonts-wqy-microhei's fontconfig rule turns hinting off, but Qt
   // reads only the hint style and would hint it anyway.
   font.setHintingPreference(QFont::PreferNoHinting);

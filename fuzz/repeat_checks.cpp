@@ -13,11 +13,13 @@ using F = Field;
 
 // The one change the rules make on every run: secondary 2, sized from the current density,
 // raises txtJ2 by 0.05 as soon as it has used it; a run that then stops before txtd30 is
-// written leaves txtd30 at 0, so the next run raises it again.
+// written leaves txtd30 at 0, so the next run raises it again. Its strands (txtNbb), split
+// from the wire that density gave, are written before such a stop and follow the density.
 bool raisedAgain(const DesignSheet& before, const DesignSheet& after, const std::optional<CalcError>& error) {
   if (!error) return false;
   DesignSheet same = after;
   same.setText(F::txtJ2, before.text(F::txtJ2));
+  same.setText(F::txtNbb, before.text(F::txtNbb));
   double d3 = 1, j2 = 0, raised = 0;
   if (same != before || statusOf(before.text(F::txtd30), &d3) != ReadStatus::Ok || d3 != 0 ||
       statusOf(before.text(F::txtJ2), &j2) != ReadStatus::Ok || statusOf(after.text(F::txtJ2), &raised) != ReadStatus::Ok)

@@ -172,6 +172,26 @@ TEST(BuildUpPicture, TheTableGivesEveryWindingAndArea) {
   EXPECT_EQ(agree.notes.size(), 3) << "no word where the two agree";
 }
 
+TEST(BuildUpPicture, InEnglishItsTextsHoldNoChinese) {
+  ASSERT_TRUE(installSheetLanguage(Language::English));
+  RunWindings wound = calculatedWindings(Option::opt9);
+  wound.secondaries[1] = WoundWinding{10, 40, 1};  // cannot be wound: its own words
+  const LayerBuild build = layOut(wound, {});
+  const BuildUpTable t = buildUpTable(build);
+  QStringList texts = t.windingHeader + t.areaHeader + t.notes;
+  for (const QStringList& row : t.windingRows + t.areaRows) texts += row;
+  texts << windingLabel(build.areas[1].windings[1]) << depthUsed(build.areas[1]);
+  ASSERT_TRUE(installSheetLanguage(Language::Chinese));
+  EXPECT_TRUE(t.notes.contains(QStringLiteral("the two disagree")));
+  for (const QString& text : texts) {
+    for (QChar c : text) {
+      const bool chinese = (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+      EXPECT_FALSE(chinese) << text.toStdString();
+      if (chinese) break;
+    }
+  }
+}
+
 class BuildUpDialogTest : public testing::MainWindowFixture {};
 
 TEST_F(BuildUpDialogTest, FollowsEveryCalculateWithTheRememberedValues) {

@@ -33,13 +33,19 @@ QDoubleSpinBox* millimetres(const char* name, double value, QWidget* parent) {
 
 }  // namespace
 
+LayerSettings rememberedLayerSettings() {
+  const QSettings settings;
+  return {settings.value(kMarginKey, 0.0).toDouble(), settings.value(kLayerKey, 0.0).toDouble(),
+          settings.value(kWindingKey, 0.0).toDouble()};
+}
+
 BuildUpDialog::BuildUpDialog(Form1& form, QWidget* parent) : QDialog(parent), form_(form) {
   setObjectName(QStringLiteral("buildUp"));
-  const QSettings settings;
+  const LayerSettings remembered = rememberedLayerSettings();
   view_ = new BuildUpView(this);
-  margin_ = millimetres("margin", settings.value(kMarginKey, 0.0).toDouble(), this);
-  layerInsulation_ = millimetres("layerInsulation", settings.value(kLayerKey, 0.0).toDouble(), this);
-  windingInsulation_ = millimetres("windingInsulation", settings.value(kWindingKey, 0.0).toDouble(), this);
+  margin_ = millimetres("margin", remembered.margin, this);
+  layerInsulation_ = millimetres("layerInsulation", remembered.layerInsulation, this);
+  windingInsulation_ = millimetres("windingInsulation", remembered.windingInsulation, this);
   marginLabel_ = new QLabel(this);
   layerLabel_ = new QLabel(this);
   windingLabel_ = new QLabel(this);

@@ -231,6 +231,7 @@ TEST_F(BuildUpDialogTest, FollowsEveryCalculateWithTheRememberedValues) {
   dialog->close();
   BuildUpDialog again(form());
   EXPECT_EQ(again.settings().layerInsulation, 0.01) << "remembered";
+  EXPECT_EQ(rememberedLayerSettings().layerInsulation, 0.01);
 }
 
 }  // namespace

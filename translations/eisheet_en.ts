@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>BuildUp</name>
+    <message>
+        <source>绕组</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>绕组区</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>匝数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>股数</source>
+        <translation>Strands</translation>
+    </message>
+    <message>
+        <source>外径 mm</source>
+        <translation>Overall dia. mm</translation>
+    </message>
+    <message>
+        <source>每层匝数</source>
+        <translation>Turns a layer</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>厚度 mm</source>
+        <translation>Build mm</translation>
+    </message>
+    <message>
+        <source>长 mm</source>
+        <translation>Length mm</translation>
+    </message>
+    <message>
+        <source>深 mm</source>
+        <translation>Depth mm</translation>
+    </message>
+    <message>
+        <source>已用深度 mm</source>
+        <translation>Depth used mm</translation>
+    </message>
+    <message>
+        <source>按层</source>
+        <translation>By layers</translation>
+    </message>
+    <message>
+        <source>初级绕组区</source>
+        <translation>Primary's area</translation>
+    </message>
+    <message>
+        <source>次级绕组区</source>
+        <translation>Secondaries' area</translation>
+    </message>
+    <message>
+        <source>按层能绕下</source>
+        <translation>Fits by layers</translation>
+    </message>
+    <message>
+        <source>按层绕不下</source>
+        <translation>Does not fit by layers</translation>
+    </message>
+    <message>
+        <source>数据单按填充系数 K2 %1：%2</source>
+        <translation>The sheet by fill factor, K2 %1: %2</translation>
+    </message>
+    <message>
+        <source>数据单按填充系数 K1 %1，K2 %2：%3</source>
+        <translation>The sheet by fill factor, K1 %1, K2 %2: %3</translation>
+    </message>
+    <message>
+        <source>两者不一致</source>
+        <translation>the two disagree</translation>
+    </message>
+    <message>
+        <source>%1：%2 匝，每层不足 1 匝，绕不下</source>
+        <translation>%1: %2 turns, less than one turn a layer: cannot be wound</translation>
+    </message>
+    <message>
+        <source>%1：%2 匝，%3 层，每层 %4 匝</source>
+        <translation>%1: %2 turns, %3 layers, %4 turns a layer</translation>
+    </message>
+    <message>
+        <source>长 %1 mm，已用深度 %2 / %3 mm</source>
+        <translation>length %1 mm, depth used %2 of %3 mm</translation>
+    </message>
+    <message>
+        <source>端空 %1 mm，层间绝缘 %2 mm，绕组间绝缘 %3 mm</source>
+        <translation>End margin %1 mm, insulation between layers %2 mm, between windings %3 mm</translation>
+    </message>
+    <message>
+        <source>共用绕组区</source>
+        <translation>Shared winding area</translation>
+    </message>
+</context>
+<context>
     <name>DataLines</name>
     <message>
         <source>  负载磁通密度   B=</source>
@@ -558,6 +657,44 @@
     </message>
 </context>
 <context>
+    <name>eisheet::BuildUpDialog</name>
+    <message>
+        <source>绕组排布</source>
+        <translation>Winding build-up</translation>
+    </message>
+    <message>
+        <source>端空(&amp;M)</source>
+        <translation>End &amp;margin</translation>
+    </message>
+    <message>
+        <source>层间绝缘(&amp;L)</source>
+        <translation>Between &amp;layers</translation>
+    </message>
+    <message>
+        <source>绕组间绝缘(&amp;W)</source>
+        <translation>Between &amp;windings</translation>
+    </message>
+    <message>
+        <source>每层两端各留出的长度</source>
+        <translation>The length left free at each end of a layer</translation>
+    </message>
+    <message>
+        <source>一个绕组相邻两层之间的绝缘厚度</source>
+        <translation>The insulation between two layers of a winding</translation>
+    </message>
+    <message>
+        <source>同一绕组区内相邻两个绕组之间的绝缘厚度</source>
+        <translation>The insulation between two windings of one area</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::BuildUpView</name>
+    <message>
+        <source>尚无计算到填充系数的结果：按“计算”后这里按层画出绕组。</source>
+        <translation>No calculation has reached the fill factors yet: after Calculate the windings are drawn here layer by layer.</translation>
+    </message>
+</context>
+<context>
     <name>eisheet::Form1</name>
     <message>
         <source>选铁心的模块无法载入 (the core adviser&apos;s module cannot be loaded): </source>
@@ -662,10 +799,10 @@
     <message>
         <source>无法导出 PDF (the PDF cannot be written)
 
-"%1": %2</source>
+&quot;%1&quot;: %2</source>
         <translation>The PDF cannot be written
 
-"%1": %2</translation>
+&quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>关于 eisheet</source>
@@ -683,6 +820,10 @@ A data sheet for small mains transformers on EI laminations
 
 Licence: MIT
 Qt %2</translation>
+    </message>
+    <message>
+        <source>绕组排布(&amp;B)…</source>
+        <translation>Winding &amp;build-up…</translation>
     </message>
 </context>
 </TS>

@@ -63,14 +63,16 @@ std::span<const CoreCandidate> coreCandidates() {
 }
 
 std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
-                                           Platform& platform) {
+                                           Platform& platform, std::optional<RunWindings>* wound) {
+  std::optional<RunWindings> windings;
   sheet.setText(Field::cboEI, candidate.size);
   sheet.setText(Field::txtH, candidate.stack);
   clearSheet(sheet, platform);
   sheet.select(Option::opt13);
-  for (int run = 0; run < kRunsPerCandidate; ++run)
-    if (auto error = calculate(sheet, platform)) return error;
-  return std::nullopt;
+  std::optional<CalcError> error;
+  for (int run = 0; run < kRunsPerCandidate && !error; ++run) error = calculate(sheet, platform, windings);
+  if (wound) *wound = std::move(windings);
+  return error;
 }
 
 CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,

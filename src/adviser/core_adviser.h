@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/errors.h"
+#include "calc/run_windings.h"
 #include "sheet/design_sheet.h"
 #include "sheet/platform.h"
 
@@ -41,9 +42,9 @@ struct CandidateRow {
 
 // The steps of one candidate on `sheet`: its size into cboEI and stack into txtH, Clear, 否
 // (nothing printed), then Calculate three times, stopping at the first run that stops, whose
-// error is returned.
+// error is returned. `wound`, when given, receives the windings of the last Calculate.
 std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
-                                           Platform& platform);
+                                           Platform& platform, std::optional<RunWindings>* wound = nullptr);
 
 // The row of a candidate from the sheet its steps left.
 CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,

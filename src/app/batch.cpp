@@ -1,5 +1,6 @@
 #include "app/batch.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/advice_json.h"
+#include "app/layers_json.h"
 #include "sheet/message_text.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
@@ -49,10 +51,15 @@ The batch starts from the sheet of a newly opened window and applies the steps l
   --load=FILE     the sheet becomes the design in FILE (a .eisheet file), drawn lines included;
                   every file to load is read before the first step runs
   --save=FILE     write the sheet as it stands at this step, drawn lines included, to FILE
+  layers          the winding build-up by layers of the last calculate before this step
+  --margin=MM, --layer-insulation=MM, --winding-insulation=MM
+                  for the following layers steps: the free length at each end of a winding
+                  area, the insulation between two layers of a winding and between two
+                  windings (mm, a number >= 0; 0 when not given)
 When no calculate, clear, advise, --load or --save step is given, one calculate runs after the
-other steps. The batch stops at the first calculation that stops (an error, or the question
-cancelled); later steps, --save included, do not run. A candidate of advise that stops does not
-stop the batch.
+other steps (before the first layers step). The batch stops at the first calculation that stops
+(an error, or the question cancelled); later steps, --save included, do not run, but layers steps
+and their options still report on it. A candidate of advise that stops does not stop the batch.
 
 Output on stdout, one JSON object:
   {"fields": {every text box and combo box: its text}, "options": {frame: selected option},
@@ -63,6 +70,16 @@ Output on stdout, one JSON object:
       "txtG11", "copper", "total" (grams; null when it stopped), "error"}}
    Best first: those that fit by total weight (txtG11 x 1000 + txtG1 ... txtG5) ascending, then
    those that went through, then those that stopped.
+   "layers": only with layers: of the last layers step, null when no calculate reached the fill
+     factors before it, else {"fits", "margin", "layerInsulation", "windingInsulation",
+     "areas": [{"name": "primary" | "secondary" | "all", "length", "depth", "build", "fits",
+       "windings": [{"winding": "P1" | "S1" ... "S4", "turns", "strands", "diameter",
+         "perLayer", "layers", "build"}]}]} (mm; numbers as JSON numbers). Each winding the run
+     sized (the secondaries with turns > 0) in its area: perLayer = Int((length - 2 x margin)
+     / (strands x diameter)), layers = ceil(turns / perLayer), build = layers x diameter +
+     (layers - 1) x layerInsulation; layers and build null when perLayer < 1. An area's build:
+     its windings' builds with windingInsulation between each two (null when one is null); it
+     fits when build <= depth; "fits": every area fits.
 Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error, a file that
 --load cannot read or a --save that fails (message on stderr, nothing on stdout).
 
@@ -100,20 +117,46 @@ class BatchPlatform final : public Platform {
 };
 
 struct Step {
-  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save };
+  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save, Layers, LayerOption };
   Kind kind;
   Field field = Field::Count;
   Option option = Option::Count;
   std::string text = {};  // the field's text, the answer, the file to save
   Design design = {};     // the design loaded
+  double LayerSettings::*setting = nullptr;  // the layer option's value
+  double value = 0;
 };
 
 std::string shown(std::string_view arg) { return '"' + escapedForMessage(arg) + '"'; }
+
+constexpr std::pair<std::string_view, double LayerSettings::*> kLayerOptions[] = {
+    {"--margin=", &LayerSettings::margin},
+    {"--layer-insulation=", &LayerSettings::layerInsulation},
+    {"--winding-insulation=", &LayerSettings::windingInsulation}};
+
+// --margin=MM, --layer-insulation=MM, --winding-insulation=MM: a number >= 0.
+std::optional<Step> parseLayerOption(std::string_view arg, std::string_view prefix, double LayerSettings::*setting,
+                                     std::ostream& err) {
+  const std::string_view text = arg.substr(prefix.size());
+  double value = 0;
+  if (readNumber(text, value) != ReadStatus::Ok || !(value >= 0)) {
+    err << "eisheet: " << prefix.substr(0, prefix.size() - 1) << " needs a number >= 0 (mm), got " << shown(text)
+        << "\n";
+    return std::nullopt;
+  }
+  Step step{Step::LayerOption};
+  step.setting = setting;
+  step.value = value;
+  return step;
+}
 
 std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
   if (arg == "calculate") return Step{Step::Calculate};
   if (arg == "clear") return Step{Step::Clear};
   if (arg == "advise") return Step{Step::Advise};
+  if (arg == "layers") return Step{Step::Layers};
+  for (const auto& [prefix, setting] : kLayerOptions)
+    if (arg.starts_with(prefix)) return parseLayerOption(arg, prefix, setting, err);
   constexpr std::string_view kAnswer = "--answer=";
   if (arg.starts_with(kAnswer)) {
     std::string_view answer = arg.substr(kAnswer.size());
@@ -175,22 +218,34 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   for (std::string_view arg : args) {
     auto step = parseStep(arg, err);
     if (!step) return 2;
-    hasCommand |= step->kind != Step::SetField && step->kind != Step::SelectOption && step->kind != Step::Answer;
+    hasCommand |= step->kind != Step::SetField && step->kind != Step::SelectOption && step->kind != Step::Answer &&
+                  step->kind != Step::Layers && step->kind != Step::LayerOption;
     steps.push_back(std::move(*step));
   }
-  if (!hasCommand) steps.push_back(Step{Step::Calculate});
+  // The one implicit calculate comes before the first layers step, which reports on it.
+  if (!hasCommand) {
+    auto firstLayers = std::find_if(steps.begin(), steps.end(), [](const Step& s) { return s.kind == Step::Layers; });
+    steps.insert(firstLayers, Step{Step::Calculate});
+  }
 
   DesignSheet sheet;
   BatchPlatform platform(longDate, translate);
   std::optional<CalcError> error;
   std::optional<std::vector<CandidateRow>> advice;
+  std::optional<RunWindings> wound;  // of the last calculate
+  LayerSettings layerSettings;
+  std::optional<nlohmann::ordered_json> layers;
   for (const Step& step : steps) {
+    // After a calculation that stopped, only the layers steps and their options still run.
+    if (error && step.kind != Step::Layers && step.kind != Step::LayerOption) continue;
     switch (step.kind) {
       case Step::SetField: sheet.setText(step.field, step.text); break;
       case Step::SelectOption: sheet.select(step.option); break;
       case Step::Answer: platform.answer = step.text; break;
       case Step::Clear: clearSheet(sheet, platform); break;
-      case Step::Calculate: error = calculate(sheet, platform); break;
+      case Step::Calculate: error = calculate(sheet, platform, wound); break;
+      case Step::LayerOption: layerSettings.*step.setting = step.value; break;
+      case Step::Layers: layers = wound ? layersJson(layOut(*wound, layerSettings)) : nullptr; break;
       case Step::Advise: advice = adviseCore(sheet, platform.answer); break;
       case Step::Load:
         sheet = step.design.sheet;
@@ -203,7 +258,6 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
         }
         break;
     }
-    if (error) break;
   }
 
   using json = nlohmann::ordered_json;
@@ -223,6 +277,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
     result["error"] = nullptr;
   }
   if (advice) result["advice"] = adviceJson(*advice);
+  if (layers) result["layers"] = std::move(*layers);
   out << result.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
   return error ? 1 : 0;
 }

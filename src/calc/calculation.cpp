@@ -61,7 +61,10 @@ void lookupBobbinForRun(Run& run) {
     double value = 0;
     switch (readNumber(*answer, value)) {
       case ReadStatus::Ok:
-        if (value == 1) swapSections(run.bobbin);
+        if (value == 1) {
+          swapSections(run.bobbin);
+          run.sectionsExchanged = true;
+        }
         return;
       case ReadStatus::NotANumber:
         previousNotANumber = true;

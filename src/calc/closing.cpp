@@ -10,6 +10,25 @@ namespace {
 Real overallOf(const Winding& w) { return w.computed ? w.Do : Real(0); }
 Real resistanceOf(const Winding& w) { return w.computed ? w.R : Real(0); }
 
+// The windings as the fill factors took them, for the layer build-up. Every value is one the
+// run has already computed or converted: nothing here can stop it.
+void recordWindings(Run& run, std::optional<double> K1, double K2, bool fits) {
+  RunWindings wound;
+  wound.shape = run.shape;
+  wound.bobbin = run.bobbin;
+  wound.sectionsExchanged = run.sectionsExchanged;
+  Winding& p = run.primary();
+  wound.primary = {p.N.value(), p.strands().value(), p.Do.value()};
+  for (int k = 1; k <= 4; ++k) {
+    Winding& s = run.windings[k];
+    if (s.computed && s.N > 0) wound.secondaries[k - 1] = WoundWinding{s.N.value(), s.strands().value(), s.Do.value()};
+  }
+  wound.K1 = K1;
+  wound.K2 = K2;
+  wound.fitsByFillFactor = fits;
+  run.wound = wound;
+}
+
 }  // namespace
 
 bool closeRun(Run& run) {
@@ -67,7 +86,9 @@ bool closeRun(Run& run) {
       break;
   }
 
-  if ((hasK1 ? K1 : Real(0)) >= 0.95 || K2 >= 0.95) {
+  const bool fits = !((hasK1 ? K1 : Real(0)) >= 0.95 || K2 >= 0.95);
+  recordWindings(run, hasK1 ? std::optional<double>(K1.value()) : std::nullopt, K2.value(), fits);
+  if (!fits) {
     run.platform.drawLine(kNoFitMessage);
     return false;
   }

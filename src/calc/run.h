@@ -2,8 +2,10 @@
 // The working values of one Calculate, created at its start and dropped at its end.
 
 #include <array>
+#include <optional>
 
 #include "calc/numbers.h"
+#include "calc/run_windings.h"
 #include "calc/winding.h"
 #include "sheet/design_sheet.h"
 #include "sheet/platform.h"
@@ -32,6 +34,7 @@ struct Run {
   LaminationData lamination;
   BobbinShape shape = BobbinShape::Sleeve;
   BobbinData bobbin;
+  bool sectionsExchanged = false;  // answer 1 to the section question
   WireLookup wire;
 
   bool turnsGiven = false;  // N1 from txtW1, B computed from it
@@ -50,6 +53,7 @@ struct Run {
   bool fits = false;                // the closing step drew "能绕下"
   std::array<Real, 4> regulation;   // U2%, U3%, U4%, U5%
   std::array<bool, 4> hasLoadVoltage{};
+  std::optional<RunWindings> wound;  // set once the fill factors are computed
 };
 
 void computeTurns(Run& run);        // flux density and turns

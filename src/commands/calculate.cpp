@@ -7,8 +7,15 @@
 namespace eisheet {
 
 std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) {
+  std::optional<RunWindings> wound;
+  return calculate(sheet, platform, wound);
+}
+
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, std::optional<RunWindings>& wound) {
   Run run(sheet, platform);
-  if (auto error = runCalculation(run)) return error;
+  auto error = runCalculation(run);
+  wound = run.wound;
+  if (error) return error;
   if (!run.fits || !sheet.isSelected(Option::opt12)) return std::nullopt;
   try {
     printDataLines(run);

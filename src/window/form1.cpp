@@ -320,6 +320,10 @@ void Form1::setDesign(const Design& design) {
   for (const std::string& line : design.drawn) drawLine(line);
   update();
   emit edited();
+  if (wound_) {
+    wound_.reset();  // of another sheet
+    emit calculated();
+  }
 }
 
 QWidget* Form1::control(std::string_view name) const {
@@ -383,10 +387,11 @@ void Form1::cmdcaculate_Click() {
   if (running_) return;  // Enter in a field while a run waits for its question
   running_ = true;
   readControls();
-  lastError_ = calculate(sheet_, *this);
+  lastError_ = calculate(sheet_, *this, wound_);
   // The run wrote into the sheet; the controls show all of it at once.
   writeControls();
   update();
+  emit calculated();
   if (lastError_ && lastError_->kind != ErrorKind::Cancelled) report(*lastError_);
   running_ = false;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/numbers.h"
+#include "calc/run_windings.h"
 #include "design_file/design_file.h"
 #include "sheet/design_sheet.h"
 #include "window/error_message.h"
@@ -61,6 +62,9 @@ class Form1 : public QWidget, public Platform {
   void setDesign(const Design& design);
   // The error that stopped the last command (calculation or print), if any.
   const std::optional<CalcError>& lastError() const { return lastError_; }
+  // The windings as the last Calculate's fill factors took them: nothing before the first, after
+  // a run that stopped before them, or once another design is shown.
+  const std::optional<RunWindings>& lastWindings() const { return wound_; }
 
   void setPrintTargets(PrintTargets targets);  // completes an open data-line document first
   const PrintTargets& printTargets() const { return targets_; }
@@ -88,6 +92,8 @@ class Form1 : public QWidget, public Platform {
  signals:
   // A field, an option or the drawn lines changed.
   void edited();
+  // A Calculate ended (lastWindings() tells what it reached), or a design shown dropped it.
+  void calculated();
 
  public slots:
   void cmdcaculate_Click();
@@ -129,6 +135,7 @@ class Form1 : public QWidget, public Platform {
   int drawTop_ = 0;
   bool running_ = false;
   std::optional<CalcError> lastError_;
+  std::optional<RunWindings> wound_;
   Utf8Translations translations_;  // the data lines' fixed texts
 };
 

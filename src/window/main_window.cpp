@@ -16,6 +16,7 @@
 #include "design_file/design_file_io.h"
 #include "locale/sheet_language.h"
 #include "sheet/platform.h"
+#include "window/buildup_service.h"
 #include "window/print_service.h"
 #include "window/recent_designs.h"
 #include "window/sheet_render.h"
@@ -93,6 +94,7 @@ void MainWindow::buildMenus() {
 
   QMenu* tools = menu("menuTools");
   add(tools, "actionCoreAdviser", [this] { form_->openCoreAdviser(); });
+  add(tools, "actionBuildUp", &MainWindow::openBuildUp)->setVisible(bool(buildUpDialogMaker()));
 
   // Each language by its own name, the menu by both: found whichever language is shown.
   tools->addSeparator();
@@ -128,6 +130,7 @@ void MainWindow::translateMenus() {
       {"actionExit", tr("退出(&X)")},
       {"menuTools", tr("工具(&T)")},
       {"actionCoreAdviser", tr("选铁心(&C)…")},
+      {"actionBuildUp", tr("绕组排布(&B)…")},
       {"menuHelp", tr("帮助(&H)")},
       {"actionAbout", tr("关于(&A)")},
   };
@@ -267,6 +270,14 @@ void MainWindow::exportPdf() {
   if (!error.isEmpty())
     warn(QStringLiteral("errorMessage"),
          tr("无法导出 PDF (the PDF cannot be written)\n\n\"%1\": %2").arg(file, error));
+}
+
+void MainWindow::openBuildUp() {
+  if (!buildUp_ && buildUpDialogMaker()) buildUp_ = buildUpDialogMaker()(*form_, this);
+  if (!buildUp_) return;
+  buildUp_->show();
+  buildUp_->raise();
+  buildUp_->activateWindow();
 }
 
 void MainWindow::about() {

@@ -2,7 +2,9 @@
 // The main window: a menu bar over the sheet Form1, which scrolls when the screen is too small
 // for it. The menu opens and saves design files, previews, prints and exports the sheet.
 
+#include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -45,6 +47,8 @@ class MainWindow : public QMainWindow {
   void printPreview();
   void printTo();
   void exportPdf();
+  // The dialog 绕组排布, made on first use; it follows every Calculate of the sheet.
+  void openBuildUp();
   void about();
   // Switches the whole program to `language` at once and remembers the choice.
   void chooseLanguage(Language language);
@@ -67,6 +71,7 @@ class MainWindow : public QMainWindow {
   Form1* form_;
   QScrollArea* scroll_;
   QMenu* recentMenu_ = nullptr;
+  QPointer<QDialog> buildUp_;
   QString file_;
   Design saved_;  // what the file holds, or a new sheet
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "buildup_view/buildup_dialog.h"
+#include "window/buildup_service.h"
 #include "window/module_entries.h"
 #include "window/pdf_export_main.h"
 #include "window/adviser_service.h"
@@ -18,6 +20,7 @@ extern "C" Q_DECL_EXPORT int eisheet_run_window(int argc, char** argv, int quitA
   // The adviser's module stands beside the print module.
   eisheet::setAdviserModule(QFileInfo(QString::fromLocal8Bit(printModule)).absolutePath() +
                             QStringLiteral("/" EISHEET_ADVISER_MODULE));
+  eisheet::setBuildUpDialogMaker(&eisheet::makeBuildUpDialog);
   return runWindow(argc, argv, quitAfterShow != 0, designFile, language);
 }
 

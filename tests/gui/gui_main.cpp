@@ -1,14 +1,17 @@
 // The window tests run on a real QApplication, offscreen unless a platform is chosen, with
-// settings of their own: never the user's. The print and adviser code is linked in, not loaded.
+// settings of their own: never the user's. The print, adviser and build-up code is linked in,
+// not loaded.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QStandardPaths>
 
 #include "adviser_dialog/qt_adviser_service.h"
+#include "buildup_view/buildup_dialog.h"
 #include "print/qt_print_service.h"
 #include "window/form1_fonts.h"
 #include "window/adviser_service.h"
+#include "window/buildup_service.h"
 #include "window/print_service.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +23,7 @@ int main(int argc, char** argv) {
   eisheet::setUpApplication(app);
   eisheet::setPrintService(eisheet::makeQtPrintService());
   eisheet::setAdviserService(eisheet::makeQtAdviserService());
+  eisheet::setBuildUpDialogMaker(&eisheet::makeBuildUpDialog);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

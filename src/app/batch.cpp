@@ -1,5 +1,6 @@
 #include "app/batch.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
@@ -100,12 +101,13 @@ class BatchPlatform final : public Platform {
 };
 
 struct Step {
-  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save };
+  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save, Checks, MaxRegulation, MaxRise };
   Kind kind;
   Field field = Field::Count;
   Option option = Option::Count;
   std::string text = {};  // the field's text, the answer, the file to save
   Design design = {};     // the design loaded
+  double limit = 0;       // the limit of MaxRegulation, MaxRise
 };
 
 std::string shown(std::string_view arg) { return '"' + escapedForMessage(arg) + '"'; }
@@ -114,6 +116,20 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
   if (arg == "calculate") return Step{Step::Calculate};
   if (arg == "clear") return Step{Step::Clear};
   if (arg == "advise") return Step{Step::Advise};
+  if (arg == "checks") return Step{Step::Checks};
+  for (auto [option, kind] : {std::pair{std::string_view("--max-regulation="), Step::MaxRegulation},
+                              std::pair{std::string_view("--max-rise="), Step::MaxRise}}) {
+    if (!arg.starts_with(option)) continue;
+    const std::string_view text = arg.substr(option.size());
+    double value = 0;
+    if (readNumber(text, value) != ReadStatus::Ok || !(value > 0)) {
+      err << "eisheet: " << option.substr(0, option.size() - 1) << " needs a positive number, got " << shown(text) << "\n";
+      return std::nullopt;
+    }
+    Step step{kind};
+    step.limit = value;
+    return step;
+  }
   constexpr std::string_view kAnswer = "--answer=";
   if (arg.starts_with(kAnswer)) {
     std::string_view answer = arg.substr(kAnswer.size());
@@ -175,26 +191,40 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   for (std::string_view arg : args) {
     auto step = parseStep(arg, err);
     if (!step) return 2;
-    hasCommand |= step->kind != Step::SetField && step->kind != Step::SelectOption && step->kind != Step::Answer;
+    hasCommand |= step->kind == Step::Calculate || step->kind == Step::Clear || step->kind == Step::Advise ||
+                  step->kind == Step::Load || step->kind == Step::Save;
     steps.push_back(std::move(*step));
   }
-  if (!hasCommand) steps.push_back(Step{Step::Calculate});
+  // The implicit Calculate comes before the first checks, which judge what it left.
+  if (!hasCommand)
+    steps.insert(std::find_if(steps.begin(), steps.end(), [](const Step& s) { return s.kind == Step::Checks; }),
+                 Step{Step::Calculate});
 
   DesignSheet sheet;
   BatchPlatform platform(longDate, translate);
   std::optional<CalcError> error;
   std::optional<std::vector<CandidateRow>> advice;
+  AdviserLimits limits;
+  std::optional<RunFigures> figures;  // of the last Calculate, while the sheet shows its result
+  std::optional<nlohmann::ordered_json> checks;
   for (const Step& step : steps) {
     switch (step.kind) {
       case Step::SetField: sheet.setText(step.field, step.text); break;
       case Step::SelectOption: sheet.select(step.option); break;
       case Step::Answer: platform.answer = step.text; break;
-      case Step::Clear: clearSheet(sheet, platform); break;
-      case Step::Calculate: error = calculate(sheet, platform); break;
+      case Step::Clear:
+        clearSheet(sheet, platform);
+        figures.reset();
+        break;
+      case Step::Calculate: error = calculate(sheet, platform, figures.emplace()); break;
+      case Step::Checks: checks = checksJson(sheet, figures, error, limits); break;
+      case Step::MaxRegulation: limits.maxRegulation = step.limit; break;
+      case Step::MaxRise: limits.maxRise = step.limit; break;
       case Step::Advise: advice = adviseCore(sheet, platform.answer); break;
       case Step::Load:
         sheet = step.design.sheet;
         platform.drawn = step.design.drawn;
+        figures.reset();
         break;
       case Step::Save:
         if (auto failed = saveDesign(step.text, Design{sheet, platform.drawn})) {
@@ -223,6 +253,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
     result["error"] = nullptr;
   }
   if (advice) result["advice"] = adviceJson(*advice);
+  if (checks) result["checks"] = std::move(*checks);
   out << result.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
   return error ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/errors.h"
+#include "commands/run_figures.h"
 #include "sheet/design_sheet.h"
 #include "sheet/platform.h"
 
@@ -13,5 +14,7 @@ namespace eisheet {
 // Runs one Calculate on `sheet`. Returns nothing when the run completed (windings fitting or
 // not), or the error that stopped it; fields written before the stop keep their new texts.
 std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform);
+// The same, keeping in `figures` what the run worked out (as far as it got when it stopped).
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFigures& figures);
 
 }  // namespace eisheet

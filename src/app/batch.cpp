@@ -47,13 +47,22 @@ The batch starts from the sheet of a newly opened window and applies the steps l
                   stacks 1.0, 1.1 ... 2.0 tongue widths, each calculated on a copy of the sheet
                   (size, stack, Clear, no printing, three Calculates); the sheet stays as it is,
                   the section question takes the pending --answer
+  checks          judge the sheet as its last calculate left it, like a row of the adviser:
+                  the regulation of every secondary, loss (txtPc + txtPm, W), efficiency (%),
+                  estimated temperature rise (K) and the limits it meets or misses
+  --max-regulation=PCT, --max-rise=K
+                  the limits of the following checks steps (15 % for every secondary and
+                  50 K unless given); not a positive number: usage error. The rise is an
+                  estimate for a naturally cooled transformer in still air (McLyman: 450 x
+                  (loss / outer surface in W/cm2)^0.826), the outer surface a box of the
+                  lamination's width and height and the stack with the coil standing out
   --load=FILE     the sheet becomes the design in FILE (a .eisheet file), drawn lines included;
                   every file to load is read before the first step runs
   --save=FILE     write the sheet as it stands at this step, drawn lines included, to FILE
 When no calculate, clear, advise, --load or --save step is given, one calculate runs after the
-other steps. The batch stops at the first calculation that stops (an error, or the question
-cancelled); later steps, --save included, do not run. A candidate of advise that stops does not
-stop the batch.
+other steps (before the first checks). The batch stops at the first calculation that stops (an
+error, or the question cancelled); later steps, --save included, do not run. A candidate of
+advise that stops does not stop the batch.
 
 Output on stdout, one JSON object:
   {"fields": {every text box and combo box: its text}, "options": {frame: selected option},
@@ -64,6 +73,9 @@ Output on stdout, one JSON object:
       "txtG11", "copper", "total" (grams; null when it stopped), "error"}}
    Best first: those that fit by total weight (txtG11 x 1000 + txtG1 ... txtG5) ascending, then
    those that went through, then those that stopped.
+   "checks": {...} only with checks: the keys of a row, then "regulation" [U2% ... U5%],
+     "loss", "efficiency", "rise" (number texts or null), "meets", "misses" (of "fit",
+     "regulation", "rise"; ["stopped"]), "txtPc", "txtI7", "scaled"}
 Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error, a file that
 --load cannot read or a --save that fails (message on stderr, nothing on stdout).
 

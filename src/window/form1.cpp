@@ -318,6 +318,7 @@ void Form1::setDesign(const Design& design) {
   drawn_.clear();
   drawTop_ = 0;
   for (const std::string& line : design.drawn) drawLine(line);
+  lastFigures_ = RunFigures();
   update();
   emit edited();
 }
@@ -383,10 +384,12 @@ void Form1::cmdcaculate_Click() {
   if (running_) return;  // Enter in a field while a run waits for its question
   running_ = true;
   readControls();
-  lastError_ = calculate(sheet_, *this);
+  lastFigures_ = RunFigures();
+  lastError_ = calculate(sheet_, *this, lastFigures_);
   // The run wrote into the sheet; the controls show all of it at once.
   writeControls();
   update();
+  emit calculated();
   if (lastError_ && lastError_->kind != ErrorKind::Cancelled) report(*lastError_);
   running_ = false;
 }
@@ -395,6 +398,8 @@ void Form1::cmdclear_Click() {
   readControls();
   clearSheet(sheet_, *this);
   writeControls();
+  lastFigures_ = RunFigures();
+  emit calculated();
 }
 
 void Form1::cmdPrint_Click() {

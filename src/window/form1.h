@@ -16,6 +16,7 @@
 
 #include "calc/numbers.h"
 #include "design_file/design_file.h"
+#include "commands/run_figures.h"
 #include "sheet/design_sheet.h"
 #include "window/error_message.h"
 #include "locale/utf8_translations.h"
@@ -61,6 +62,8 @@ class Form1 : public QWidget, public Platform {
   void setDesign(const Design& design);
   // The error that stopped the last command (calculation or print), if any.
   const std::optional<CalcError>& lastError() const { return lastError_; }
+  // What the last Calculate worked out; nothing after Clear or a design put in.
+  const RunFigures& lastFigures() const { return lastFigures_; }
 
   void setPrintTargets(PrintTargets targets);  // completes an open data-line document first
   const PrintTargets& printTargets() const { return targets_; }
@@ -88,6 +91,8 @@ class Form1 : public QWidget, public Platform {
  signals:
   // A field, an option or the drawn lines changed.
   void edited();
+  // A Calculate ran (or Clear undid its result): lastFigures() and lastError() are new.
+  void calculated();
 
  public slots:
   void cmdcaculate_Click();
@@ -129,6 +134,7 @@ class Form1 : public QWidget, public Platform {
   int drawTop_ = 0;
   bool running_ = false;
   std::optional<CalcError> lastError_;
+  RunFigures lastFigures_;
   Utf8Translations translations_;  // the data lines' fixed texts
 };
 

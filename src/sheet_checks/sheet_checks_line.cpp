@@ -1,6 +1,7 @@
 #include "sheet_checks/sheet_checks_line.h"
 
 #include <QEvent>
+#include <QMenuBar>
 
 #include "calc/numbers.h"
 #include "sheet_checks/adviser_limits_settings.h"
@@ -40,6 +41,13 @@ void SheetChecksLine::clearJudgement() {
   figures_.reset();
   clear();
   setToolTip({});
+  relayout();
+}
+
+// A menu bar lays out its corner widget only when it is set: again for the new width.
+void SheetChecksLine::relayout() {
+  if (auto* bar = qobject_cast<QMenuBar*>(parentWidget()); bar && bar->cornerWidget(Qt::TopRightCorner) == this)
+    bar->setCornerWidget(this, Qt::TopRightCorner);
 }
 
 void SheetChecksLine::showJudgement() {
@@ -56,6 +64,7 @@ void SheetChecksLine::showJudgement() {
   setText(parts.join(QStringLiteral(" &middot; ")));
   setToolTip(tr("按选铁心的限值判断：调整率 ≤ %1 %，温升 ≤ %2 K；温升是自然冷却、静止空气中的估算")
                  .arg(number(limits.maxRegulation), number(limits.maxRise)));
+  relayout();
 }
 
 void SheetChecksLine::changeEvent(QEvent* event) {

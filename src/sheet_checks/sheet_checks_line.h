@@ -31,6 +31,7 @@ class SheetChecksLine final : public QLabel {
 
  private:
   void showJudgement();
+  void relayout();
 
   std::optional<RunFigures> figures_;
 };

@@ -144,7 +144,9 @@ Calculated calculated(const std::vector<std::pair<Field, const char*>>& fields, 
   for (Option option : options) c.sheet.select(option);
   testing::RecordingPlatform platform;
   platform.answers.push_back(answer);
-  c.error = calculate(c.sheet, platform, c.wound);
+  RunFigures figures;
+  c.error = calculate(c.sheet, platform, figures);
+  c.wound = figures.wound;
   return c;
 }
 

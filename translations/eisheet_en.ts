@@ -826,4 +826,31 @@ Qt %2</translation>
         <translation>Winding &amp;build-up…</translation>
     </message>
 </context>
+<context>
+    <name>eisheet::SheetChecksLine</name>
+    <message>
+        <source>调整率 %1 %</source>
+        <translation>regulation %1 %</translation>
+    </message>
+    <message>
+        <source>温升约 %1 K</source>
+        <translation>rise ≈ %1 K</translation>
+    </message>
+    <message>
+        <source>效率 %1 %</source>
+        <translation>efficiency %1 %</translation>
+    </message>
+    <message>
+        <source>负载电压低于零</source>
+        <translation>load voltage below zero</translation>
+    </message>
+    <message>
+        <source>选铁心…</source>
+        <translation>Choose a core…</translation>
+    </message>
+    <message>
+        <source>按选铁心的限值判断：调整率 ≤ %1 %，温升 ≤ %2 K；温升是自然冷却、静止空气中的估算</source>
+        <translation>Judged by the core adviser&apos;s limits: regulation ≤ %1 %, rise ≤ %2 K; the rise is an estimate for natural cooling in still air</translation>
+    </message>
+</context>
 </TS>

@@ -55,6 +55,9 @@ double gramsOf(const std::string& text) {
 
 int groupOf(const CandidateRow& row) { return row.error ? 2 : row.fits ? 0 : 1; }
 
+std::vector<CandidateRow> sweep(const DesignSheet& sheet, const std::optional<std::string>& sectionAnswer,
+                                bool scaleMeasured);
+
 }  // namespace
 
 std::span<const CoreCandidate> coreCandidates() {
@@ -63,21 +66,37 @@ std::span<const CoreCandidate> coreCandidates() {
 }
 
 std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
-                                           Platform& platform, std::optional<RunWindings>* wound) {
-  std::optional<RunWindings> windings;
+                                           Platform& platform) {
+  RunFigures figures;
+  return runCandidateSteps(sheet, candidate, platform, figures);
+}
+
+std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
+                                           Platform& platform, RunFigures& figures) {
   sheet.setText(Field::cboEI, candidate.size);
   sheet.setText(Field::txtH, candidate.stack);
   clearSheet(sheet, platform);
   sheet.select(Option::opt13);
-  std::optional<CalcError> error;
-  for (int run = 0; run < kRunsPerCandidate && !error; ++run) error = calculate(sheet, platform, windings);
-  if (wound) *wound = std::move(windings);
-  return error;
+  for (int run = 0; run < kRunsPerCandidate; ++run)
+    if (auto error = calculate(sheet, platform, figures)) return error;
+  return std::nullopt;
+}
+
+CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,
+                          std::optional<CalcError> error, const RunFigures& figures) {
+  CandidateRow row = candidateRow(sheet, candidate, fits, std::move(error));
+  row.judgement = judgeRun(figures);
+  return row;
 }
 
 CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,
                           std::optional<CalcError> error) {
-  CandidateRow row{candidate, fits && !error, {}, 0, 0, std::move(error)};
+  CandidateRow row;
+  row.candidate = candidate;
+  row.fits = fits && !error;
+  row.error = std::move(error);
+  row.txtPc = sheet.text(Field::txtPc);
+  row.txtI7 = sheet.text(Field::txtI7);
   for (std::size_t i = 0; i < kAdviceFields.size(); ++i) row.results[i] = sheet.text(kAdviceFields[i]);
   if (!row.error) {
     for (Field g : {Field::txtG1, Field::txtG2, Field::txtG3, Field::txtG4, Field::txtG5})
@@ -97,18 +116,70 @@ void orderCandidateRows(std::vector<CandidateRow>& rows) {
 
 std::vector<CandidateRow> adviseCore(const DesignSheet& sheet,
                                      const std::optional<std::string>& sectionAnswer) {
+  std::vector<CandidateRow> rows = sweep(sheet, sectionAnswer, false);
+  orderCandidateRows(rows);
+  return rows;
+}
+
+std::vector<CandidateRow> sweepCandidates(const DesignSheet& sheet,
+                                          const std::optional<std::string>& sectionAnswer) {
+  return sweep(sheet, sectionAnswer, true);
+}
+
+std::vector<std::string_view> missedLimits(const CandidateRow& row, const AdviserLimits& limits) {
+  return missedLimits(row.fits, row.error.has_value(), row.judgement, limits);
+}
+
+void rankCandidateRows(std::vector<CandidateRow>& rows, const AdviserLimits& limits) {
+  auto rank = [&limits](const CandidateRow& row) {
+    if (row.error) return 3;
+    if (!row.fits) return 2;
+    return meetsLimits(row, limits) ? 0 : 1;
+  };
+  std::vector<std::pair<int, std::size_t>> keys;  // rank, position: each row judged once
+  keys.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(rank(rows[i]), i);
+  std::stable_sort(keys.begin(), keys.end(), [&rows](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return a.first != 3 && rows[a.second].total < rows[b.second].total;
+  });
+  std::vector<CandidateRow> ranked;
+  ranked.reserve(rows.size());
+  for (const auto& key : keys) ranked.push_back(std::move(rows[key.second]));
+  rows = std::move(ranked);
+}
+
+const CandidateRow* bestCandidate(const std::vector<CandidateRow>& ranked, const AdviserLimits& limits) {
+  return !ranked.empty() && meetsLimits(ranked.front(), limits) ? &ranked.front() : nullptr;
+}
+
+namespace {
+
+std::vector<CandidateRow> sweep(const DesignSheet& sheet, const std::optional<std::string>& sectionAnswer,
+                                bool scaleMeasured) {
   SweepPlatform platform(sectionAnswer);
   const auto candidates = coreCandidates();
   std::vector<CandidateRow> rows;
   rows.reserve(candidates.size());
   DesignSheet work = sheet;  // assigned afresh per candidate, reusing its texts' storage
+  RunFigures figures;
   for (const CoreCandidate& candidate : candidates) {
     work = sheet;
-    auto error = runCandidateSteps(work, candidate, platform);
-    rows.push_back(candidateRow(work, candidate, platform.fitDrawn, std::move(error)));
+    bool scaled = false;
+    if (scaleMeasured) {
+      MeasuredValues measured = scaledMeasurements(sheet, candidate.size, candidate.stack);
+      work.setText(Field::txtPc, measured.txtPc);
+      work.setText(Field::txtI7, measured.txtI7);
+      scaled = measured.scaled;
+    }
+    figures = RunFigures();
+    auto error = runCandidateSteps(work, candidate, platform, figures);
+    rows.push_back(candidateRow(work, candidate, platform.fitDrawn, std::move(error), figures));
+    rows.back().scaled = scaled;
   }
-  orderCandidateRows(rows);
   return rows;
 }
+
+}  // namespace
 
 }  // namespace eisheet

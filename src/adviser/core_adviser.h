@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "adviser/core_judgement.h"
 #include "calc/errors.h"
-#include "calc/run_windings.h"
+#include "commands/run_figures.h"
 #include "sheet/design_sheet.h"
 #include "sheet/platform.h"
 
@@ -38,17 +39,27 @@ struct CandidateRow {
   double copper = 0;  // g: txtG1 + … + txtG5, a text that is not a number counting 0
   double total = 0;   // g: txtG11 × 1000 + copper
   std::optional<CalcError> error;  // the run that stopped; copper and total then mean nothing
+  Judgement judgement;             // of the last run
+  std::string txtPc;               // the iron loss and no-load current the runs used
+  std::string txtI7;
+  bool scaled = false;             // txtPc and txtI7 scaled to the candidate's core
 };
 
 // The steps of one candidate on `sheet`: its size into cboEI and stack into txtH, Clear, 否
 // (nothing printed), then Calculate three times, stopping at the first run that stops, whose
-// error is returned. `wound`, when given, receives the windings of the last Calculate.
+// error is returned.
 std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
-                                           Platform& platform, std::optional<RunWindings>* wound = nullptr);
+                                           Platform& platform);
+// The same, keeping the last run's figures.
+std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
+                                           Platform& platform, RunFigures& figures);
 
 // The row of a candidate from the sheet its steps left.
 CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,
                           std::optional<CalcError> error);
+// The same, judged by the figures of its last run.
+CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,
+                          std::optional<CalcError> error, const RunFigures& figures);
 
 // Best first: the rows that fit by total ascending, then those that went through by total
 // ascending, then those that stopped; equal rows keep their order.
@@ -58,5 +69,24 @@ void orderCandidateRows(std::vector<CandidateRow>& rows);
 // of the two-section bobbin (opt9); without one, those runs stop as cancelled.
 std::vector<CandidateRow> adviseCore(const DesignSheet& sheet,
                                      const std::optional<std::string>& sectionAnswer);
+
+// Every candidate on a copy of `sheet` whose txtPc and txtI7 are scaled to the candidate's core
+// (scaledMeasurements) before its steps; the rows in table order, to be ranked by limits.
+std::vector<CandidateRow> sweepCandidates(const DesignSheet& sheet,
+                                          const std::optional<std::string>& sectionAnswer);
+
+// The limits a row misses (missedLimits of its fit, stop and judgement).
+std::vector<std::string_view> missedLimits(const CandidateRow& row, const AdviserLimits& limits);
+inline bool meetsLimits(const CandidateRow& row, const AdviserLimits& limits) {
+  return missedLimits(row, limits).empty();
+}
+
+// Best first by `limits`: those that meet every limit, then those that fit but miss one, then
+// those that do not fit, each by total ascending; then those that stopped. Equal rows keep
+// their order (table order for the rows of sweepCandidates).
+void rankCandidateRows(std::vector<CandidateRow>& rows, const AdviserLimits& limits);
+
+// The first row when it meets the limits; none otherwise.
+const CandidateRow* bestCandidate(const std::vector<CandidateRow>& ranked, const AdviserLimits& limits);
 
 }  // namespace eisheet

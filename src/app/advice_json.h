@@ -12,4 +12,14 @@ namespace eisheet {
 // (number texts, grams; null when the run stopped) and error (null or {kind, message}).
 nlohmann::ordered_json adviceJson(std::span<const CandidateRow> rows);
 
+// A row's object as adviceJson() gives it, followed by its judgement: regulation [number texts],
+// loss, efficiency, rise (number texts or null), meets, misses [...] by `limits`, and txtPc,
+// txtI7 and scaled.
+nlohmann::ordered_json judgedRowJson(const CandidateRow& row, const AdviserLimits& limits);
+
+// The sheet as it stands judged like a row: its size and stack, the last Calculate's figures
+// (none: a sheet no Calculate of this batch left) and error.
+nlohmann::ordered_json checksJson(const DesignSheet& sheet, const std::optional<RunFigures>& figures,
+                                  const std::optional<CalcError>& error, const AdviserLimits& limits);
+
 }  // namespace eisheet

@@ -48,6 +48,15 @@ The batch starts from the sheet of a newly opened window and applies the steps l
                   stacks 1.0, 1.1 ... 2.0 tongue widths, each calculated on a copy of the sheet
                   (size, stack, Clear, no printing, three Calculates); the sheet stays as it is,
                   the section question takes the pending --answer
+  checks          judge the sheet as its last calculate left it, like a row of the adviser:
+                  the regulation of every secondary, loss (txtPc + txtPm, W), efficiency (%),
+                  estimated temperature rise (K) and the limits it meets or misses
+  --max-regulation=PCT, --max-rise=K
+                  the limits of the following checks steps (15 % for every secondary and
+                  50 K unless given); not a positive number: usage error. The rise is an
+                  estimate for a naturally cooled transformer in still air (McLyman: 450 x
+                  (loss / outer surface in W/cm2)^0.826), the outer surface a box of the
+                  lamination's width and height and the stack with the coil standing out
   --load=FILE     the sheet becomes the design in FILE (a .eisheet file), drawn lines included;
                   every file to load is read before the first step runs
   --save=FILE     write the sheet as it stands at this step, drawn lines included, to FILE
@@ -57,9 +66,10 @@ The batch starts from the sheet of a newly opened window and applies the steps l
                   area, the insulation between two layers of a winding and between two
                   windings (mm, a number >= 0; 0 when not given)
 When no calculate, clear, advise, --load or --save step is given, one calculate runs after the
-other steps (before the first layers step). The batch stops at the first calculation that stops
-(an error, or the question cancelled); later steps, --save included, do not run, but layers steps
-and their options still report on it. A candidate of advise that stops does not stop the batch.
+other steps (before the first layers or checks step). The batch stops at the first calculation
+that stops (an error, or the question cancelled); later steps, --save included, do not run, but
+layers and checks steps and their options still report on it. A candidate of advise that stops
+does not stop the batch.
 
 Output on stdout, one JSON object:
   {"fields": {every text box and combo box: its text}, "options": {frame: selected option},
@@ -80,6 +90,9 @@ Output on stdout, one JSON object:
      (layers - 1) x layerInsulation; layers and build null when perLayer < 1. An area's build:
      its windings' builds with windingInsulation between each two (null when one is null); it
      fits when build <= depth; "fits": every area fits.
+   "checks": {...} only with checks: the keys of a row, then "regulation" [U2% ... U5%],
+     "loss", "efficiency", "rise" (number texts or null), "meets", "misses" (of "fit",
+     "regulation", "rise"; ["stopped"]), "txtPc", "txtI7", "scaled"}
 Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error, a file that
 --load cannot read or a --save that fails (message on stderr, nothing on stdout).
 
@@ -117,15 +130,22 @@ class BatchPlatform final : public Platform {
 };
 
 struct Step {
-  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save, Layers, LayerOption };
+  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save, Layers, LayerOption, Checks,
+              MaxRegulation, MaxRise };
   Kind kind;
   Field field = Field::Count;
   Option option = Option::Count;
   std::string text = {};  // the field's text, the answer, the file to save
   Design design = {};     // the design loaded
-  double LayerSettings::*setting = nullptr;  // the layer option's value
-  double value = 0;
+  double LayerSettings::*setting = nullptr;  // the layer option it sets
+  double value = 0;       // the layer option's value, the limit of MaxRegulation, MaxRise
 };
+
+// The steps that report on the last calculate, and their options: they run after a stop too.
+bool isReport(Step::Kind kind) {
+  return kind == Step::Layers || kind == Step::LayerOption || kind == Step::Checks || kind == Step::MaxRegulation ||
+         kind == Step::MaxRise;
+}
 
 std::string shown(std::string_view arg) { return '"' + escapedForMessage(arg) + '"'; }
 
@@ -157,6 +177,20 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
   if (arg == "layers") return Step{Step::Layers};
   for (const auto& [prefix, setting] : kLayerOptions)
     if (arg.starts_with(prefix)) return parseLayerOption(arg, prefix, setting, err);
+  if (arg == "checks") return Step{Step::Checks};
+  for (auto [option, kind] : {std::pair{std::string_view("--max-regulation="), Step::MaxRegulation},
+                              std::pair{std::string_view("--max-rise="), Step::MaxRise}}) {
+    if (!arg.starts_with(option)) continue;
+    const std::string_view text = arg.substr(option.size());
+    double value = 0;
+    if (readNumber(text, value) != ReadStatus::Ok || !(value > 0)) {
+      err << "eisheet: " << option.substr(0, option.size() - 1) << " needs a positive number, got " << shown(text) << "\n";
+      return std::nullopt;
+    }
+    Step step{kind};
+    step.value = value;
+    return step;
+  }
   constexpr std::string_view kAnswer = "--answer=";
   if (arg.starts_with(kAnswer)) {
     std::string_view answer = arg.substr(kAnswer.size());
@@ -218,15 +252,14 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   for (std::string_view arg : args) {
     auto step = parseStep(arg, err);
     if (!step) return 2;
-    hasCommand |= step->kind != Step::SetField && step->kind != Step::SelectOption && step->kind != Step::Answer &&
-                  step->kind != Step::Layers && step->kind != Step::LayerOption;
+    hasCommand |= step->kind == Step::Calculate || step->kind == Step::Clear || step->kind == Step::Advise ||
+                  step->kind == Step::Load || step->kind == Step::Save;
     steps.push_back(std::move(*step));
   }
-  // The one implicit calculate comes before the first layers step, which reports on it.
-  if (!hasCommand) {
-    auto firstLayers = std::find_if(steps.begin(), steps.end(), [](const Step& s) { return s.kind == Step::Layers; });
-    steps.insert(firstLayers, Step{Step::Calculate});
-  }
+  // The one implicit calculate comes before the first layers or checks step, which report on it.
+  if (!hasCommand)
+    steps.insert(std::find_if(steps.begin(), steps.end(), [](const Step& s) { return isReport(s.kind); }),
+                 Step{Step::Calculate});
 
   DesignSheet sheet;
   BatchPlatform platform(longDate, translate);
@@ -235,21 +268,34 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   std::optional<RunWindings> wound;  // of the last calculate
   LayerSettings layerSettings;
   std::optional<nlohmann::ordered_json> layers;
+  AdviserLimits limits;
+  std::optional<RunFigures> figures;  // of the last Calculate, while the sheet shows its result
+  std::optional<nlohmann::ordered_json> checks;
   for (const Step& step : steps) {
-    // After a calculation that stopped, only the layers steps and their options still run.
-    if (error && step.kind != Step::Layers && step.kind != Step::LayerOption) continue;
+    // After a calculation that stopped, only the layers and checks steps and their options still run.
+    if (error && !isReport(step.kind)) continue;
     switch (step.kind) {
       case Step::SetField: sheet.setText(step.field, step.text); break;
       case Step::SelectOption: sheet.select(step.option); break;
       case Step::Answer: platform.answer = step.text; break;
-      case Step::Clear: clearSheet(sheet, platform); break;
-      case Step::Calculate: error = calculate(sheet, platform, wound); break;
+      case Step::Clear:
+        clearSheet(sheet, platform);
+        figures.reset();
+        break;
+      case Step::Calculate:
+        error = calculate(sheet, platform, figures.emplace());
+        wound = figures->wound;
+        break;
       case Step::LayerOption: layerSettings.*step.setting = step.value; break;
       case Step::Layers: layers = wound ? layersJson(layOut(*wound, layerSettings)) : nullptr; break;
+      case Step::Checks: checks = checksJson(sheet, figures, error, limits); break;
+      case Step::MaxRegulation: limits.maxRegulation = step.value; break;
+      case Step::MaxRise: limits.maxRise = step.value; break;
       case Step::Advise: advice = adviseCore(sheet, platform.answer); break;
       case Step::Load:
         sheet = step.design.sheet;
         platform.drawn = step.design.drawn;
+        figures.reset();
         break;
       case Step::Save:
         if (auto failed = saveDesign(step.text, Design{sheet, platform.drawn})) {
@@ -278,6 +324,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   }
   if (advice) result["advice"] = adviceJson(*advice);
   if (layers) result["layers"] = std::move(*layers);
+  if (checks) result["checks"] = std::move(*checks);
   out << result.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
   return error ? 1 : 0;
 }

@@ -42,6 +42,8 @@ bool closeRun(Run& run) {
   for (int k = 1; k <= 4; ++k) loss = loss + sq(w[k].I.value()) * resistanceOf(w[k]);
   const Real Pm = Int(100 * loss) * 0.01;
   run.write(Field::txtPm, Pm);
+  run.Pm = Pm;
+  run.hasLoss = true;
 
   beginStep("primary current I1 = (P2 + Pc + Pm) / U1");
   run.I1 = (run.P2 + run.Pc.value() + Pm) / U1;
@@ -108,6 +110,7 @@ bool closeRun(Run& run) {
     const Real load = Int(100 * (stepped - ownDrop)) * 0.01;
     const Real regulation = Int(100 * ((s.U.value() - load) * 100 / s.U.value())) * 0.01;
     run.regulation[k - 1] = regulation;
+    run.loadVoltage[k - 1] = load;
     run.hasLoadVoltage[k - 1] = true;
     run.write(kWindingRows[k].loadVoltage, load);
     run.writeText(kWindingRows[k].noLoadVoltage, s.U.text());

@@ -49,9 +49,12 @@ struct Run {
   Real I0;  // no-load current (mA), scaled by 0.8
   Real I1;  // primary current (A)
 
+  Real Pm;                          // copper loss (W), as txtPm shows it
+  bool hasLoss = false;             // the closing step computed Pm
   Real kT;                          // temperature factor of the resistances
   bool fits = false;                // the closing step drew "能绕下"
   std::array<Real, 4> regulation;   // U2%, U3%, U4%, U5%
+  std::array<Real, 4> loadVoltage;  // U22, U33, U44, U55
   std::array<bool, 4> hasLoadVoltage{};
   std::optional<RunWindings> wound;  // set once the fill factors are computed
 };

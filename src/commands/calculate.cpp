@@ -6,15 +6,31 @@
 
 namespace eisheet {
 
-std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) {
-  std::optional<RunWindings> wound;
-  return calculate(sheet, platform, wound);
+namespace {
+
+// Pc and H were converted before the copper loss: reading them again cannot stop anything.
+RunFigures figuresOf(Run& run) {
+  RunFigures figures;
+  figures.hasLoss = run.hasLoss;
+  figures.P2 = run.P2.value();
+  figures.Pc = run.hasLoss ? run.Pc.value().value() : 0;
+  figures.Pm = run.Pm.value();
+  figures.fits = run.fits;
+  for (std::size_t k = 0; k < run.regulation.size() && run.hasLoadVoltage[k]; ++k) {
+    figures.regulation.push_back(run.regulation[k].value());
+    figures.loadVoltage.push_back(run.loadVoltage[k].value());
+  }
+  figures.stack = run.hasLoss ? run.H.value().value() : 0;
+  figures.lamination = run.lamination;
+  figures.bobbin = run.bobbin;
+  figures.wound = run.wound;
+  return figures;
 }
 
-std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, std::optional<RunWindings>& wound) {
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFigures* figures) {
   Run run(sheet, platform);
   auto error = runCalculation(run);
-  wound = run.wound;
+  if (figures) *figures = figuresOf(run);
   if (error) return error;
   if (!run.fits || !sheet.isSelected(Option::opt12)) return std::nullopt;
   try {
@@ -23,6 +39,16 @@ std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, std::
     return CalcError{ErrorKind::PrinterFailure, error.what(), {}};
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) {
+  return calculate(sheet, platform, nullptr);
+}
+
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFigures& figures) {
+  return calculate(sheet, platform, &figures);
 }
 
 }  // namespace eisheet

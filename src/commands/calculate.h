@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "calc/errors.h"
-#include "calc/run_windings.h"
+#include "commands/run_figures.h"
 #include "sheet/design_sheet.h"
 #include "sheet/platform.h"
 
@@ -14,8 +14,7 @@ namespace eisheet {
 // Runs one Calculate on `sheet`. Returns nothing when the run completed (windings fitting or
 // not), or the error that stopped it; fields written before the stop keep their new texts.
 std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform);
-// The same; `wound` receives the windings as the run's fill factors took them, or nothing when
-// the run stopped before them.
-std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, std::optional<RunWindings>& wound);
+// The same, keeping in `figures` what the run worked out (as far as it got when it stopped).
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFigures& figures);
 
 }  // namespace eisheet

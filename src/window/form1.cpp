@@ -318,12 +318,11 @@ void Form1::setDesign(const Design& design) {
   drawn_.clear();
   drawTop_ = 0;
   for (const std::string& line : design.drawn) drawLine(line);
+  const bool hadResult = lastFigures_.hasLoss || lastFigures_.wound;
+  lastFigures_ = RunFigures();  // of another sheet
   update();
   emit edited();
-  if (wound_) {
-    wound_.reset();  // of another sheet
-    emit calculated();
-  }
+  if (hadResult) emit calculated();
 }
 
 QWidget* Form1::control(std::string_view name) const {
@@ -387,7 +386,8 @@ void Form1::cmdcaculate_Click() {
   if (running_) return;  // Enter in a field while a run waits for its question
   running_ = true;
   readControls();
-  lastError_ = calculate(sheet_, *this, wound_);
+  lastFigures_ = RunFigures();
+  lastError_ = calculate(sheet_, *this, lastFigures_);
   // The run wrote into the sheet; the controls show all of it at once.
   writeControls();
   update();
@@ -400,6 +400,8 @@ void Form1::cmdclear_Click() {
   readControls();
   clearSheet(sheet_, *this);
   writeControls();
+  lastFigures_ = RunFigures();
+  emit calculated();
 }
 
 void Form1::cmdPrint_Click() {

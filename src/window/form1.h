@@ -17,6 +17,7 @@
 #include "calc/numbers.h"
 #include "calc/run_windings.h"
 #include "design_file/design_file.h"
+#include "commands/run_figures.h"
 #include "sheet/design_sheet.h"
 #include "window/error_message.h"
 #include "locale/utf8_translations.h"
@@ -62,9 +63,11 @@ class Form1 : public QWidget, public Platform {
   void setDesign(const Design& design);
   // The error that stopped the last command (calculation or print), if any.
   const std::optional<CalcError>& lastError() const { return lastError_; }
+  // What the last Calculate worked out; nothing after Clear or a design put in.
+  const RunFigures& lastFigures() const { return lastFigures_; }
   // The windings as the last Calculate's fill factors took them: nothing before the first, after
-  // a run that stopped before them, or once another design is shown.
-  const std::optional<RunWindings>& lastWindings() const { return wound_; }
+  // a run that stopped before them, after Clear or once another design is shown.
+  const std::optional<RunWindings>& lastWindings() const { return lastFigures_.wound; }
 
   void setPrintTargets(PrintTargets targets);  // completes an open data-line document first
   const PrintTargets& printTargets() const { return targets_; }
@@ -92,7 +95,8 @@ class Form1 : public QWidget, public Platform {
  signals:
   // A field, an option or the drawn lines changed.
   void edited();
-  // A Calculate ended (lastWindings() tells what it reached), or a design shown dropped it.
+  // A Calculate ran, Clear undid its result or a design shown dropped it: lastFigures(),
+  // lastWindings() and lastError() are new.
   void calculated();
 
  public slots:
@@ -135,7 +139,7 @@ class Form1 : public QWidget, public Platform {
   int drawTop_ = 0;
   bool running_ = false;
   std::optional<CalcError> lastError_;
-  std::optional<RunWindings> wound_;
+  RunFigures lastFigures_;
   Utf8Translations translations_;  // the data lines' fixed texts
 };
 

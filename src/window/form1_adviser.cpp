@@ -89,7 +89,8 @@ void Form1::applyCandidate(const QString& size, const QString& stack,
   readControls();
   const Option printChoice = sheet_.selected(Frame::FrameQ2);
   AnsweredPlatform platform(*this, sectionAnswer);
-  lastError_ = runCandidateSteps(sheet_, {size.toStdString(), stack.toStdString()}, platform, &wound_);
+  lastFigures_ = RunFigures();
+  lastError_ = runCandidateSteps(sheet_, {size.toStdString(), stack.toStdString()}, platform, lastFigures_);
   sheet_.select(printChoice);
   writeControls();
   update();

@@ -48,6 +48,11 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   setCentralWidget(scroll_);
   buildMenus();
   connect(form_, &Form1::edited, this, &MainWindow::updateTitle);
+  // The sheet judged beside the menus: the window keeps its height.
+  checks_ = new SheetChecksLine(menuBar());
+  menuBar()->setCornerWidget(checks_, Qt::TopRightCorner);
+  connect(form_, &Form1::calculated, this, [this] { checks_->judge(form_->lastFigures(), form_->lastError()); });
+  connect(checks_, &SheetChecksLine::adviserRequested, form_, &Form1::openCoreAdviser);
   updateTitle();
   setMaximumSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
   resize(fittingSize());
@@ -179,6 +184,7 @@ void MainWindow::updateTitle() {
 
 void MainWindow::showDesign(const Design& design, const QString& file) {
   form_->setDesign(design);
+  checks_->clearJudgement();
   file_ = file;
   saved_ = design;
   updateTitle();

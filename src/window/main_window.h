@@ -10,6 +10,7 @@
 
 #include "design_file/design_file.h"
 #include "locale/sheet_language.h"
+#include "sheet_checks/sheet_checks_line.h"
 #include "window/form1.h"
 
 class QFileDialog;
@@ -69,6 +70,7 @@ class MainWindow : public QMainWindow {
   void warn(const QString& objectName, const QString& text);
 
   Form1* form_;
+  SheetChecksLine* checks_;
   QScrollArea* scroll_;
   QMenu* recentMenu_ = nullptr;
   QPointer<QDialog> buildUp_;

@@ -30,10 +30,10 @@ RunWindings calculatedWindings(Option shape = Option::opt7) {
   sheet.select(shape);
   testing::RecordingPlatform platform;
   platform.answers.push_back("0");
-  std::optional<RunWindings> wound;
-  EXPECT_FALSE(calculate(sheet, platform, wound));
-  EXPECT_TRUE(wound);
-  return wound.value_or(RunWindings{});
+  RunFigures figures;
+  EXPECT_FALSE(calculate(sheet, platform, figures));
+  EXPECT_TRUE(figures.wound);
+  return figures.wound.value_or(RunWindings{});
 }
 
 struct Rendered {

@@ -1,0 +1,39 @@
+#pragma once
+// The line beside the sheet's menus that judges the sheet after every Calculate: the worst
+// regulation, the estimated temperature rise, the efficiency and a load voltage below zero, each
+// limit missed in the warning colour, and a link to the core adviser 选铁心….
+
+#include <QLabel>
+#include <optional>
+
+#include "adviser/core_judgement.h"
+#include "calc/errors.h"
+#include "commands/run_figures.h"
+
+namespace eisheet {
+
+class SheetChecksLine final : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit SheetChecksLine(QWidget* parent = nullptr);
+
+  // The judgement of the run that left `figures` by the remembered limits; nothing for a run
+  // that stopped before the copper loss.
+  void judge(const RunFigures& figures, const std::optional<CalcError>& error);
+  void clearJudgement();
+
+ signals:
+  void adviserRequested();  // the link 选铁心… was followed
+
+ protected:
+  void changeEvent(QEvent* event) override;  // a new language: the line again
+
+ private:
+  void showJudgement();
+  void relayout();
+
+  std::optional<RunFigures> figures_;
+};
+
+}  // namespace eisheet

@@ -134,10 +134,11 @@ if [ -f "$manpage" ]; then
   [ "$(MANPATH=$share/man man -w eisheet 2>/dev/null)" = "$manpage" ] || fail "man -w eisheet does not find the page"
   zcat "$manpage" | grep -q "^\.TH EISHEET 1 .*\"eisheet $version\"" || fail "man page .TH is not of version $version"
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manpage" 2>/dev/null)
-  for word in --lang= --batch --pdf= --help --version --answer= calculate clear --load= --save= advise \
-              "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
+  for word in --lang= --batch --pdf= --help --version --fields --answer=TEXT calculate clear --load= --save= advise \
+              "EXIT STATUS" ENVIRONMENT FILES EXAMPLES CONTROLS; do
     grep -qF -- "$word" <<<"$text" || fail "man page does not tell $word"
   done
+  zcat "$manpage" | tr -s ' \n' ' ' | grep -qF "in Chinese and English" || fail "man page does not tell the window's languages"
 fi
 
 # --- MIME type: the database builds, design files are recognised by name and by content ---

@@ -5,11 +5,12 @@ set -euo pipefail
 
 run_packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev nlohmann-json3-dev libcups2-dev
               fonts-arphic-ukai fonts-wqy-microhei fonts-liberation fonts-dejavu-core qt6-translations-l10n
-              qt6-l10n-tools qt6-tools-dev)
+              qt6-l10n-tools qt6-tools-dev
+              file)  # for CPack's Debian package (README), with dpkg-dev from build-essential
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils cups cups-client cups-filters
                clang-14 libclang-rt-14-dev xvfb xauth python3
                desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db groff-base
-               dpkg-dev file)
+               dpkg-dev file lintian)
 
 packages=("${run_packages[@]}")
 [ "${1:-run}" = "test" ] && packages+=("${test_packages[@]}")

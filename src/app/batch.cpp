@@ -25,6 +25,8 @@ constexpr std::string_view kUsage = R"(Usage:
   eisheet --pdf=OUT.pdf FILE write the PDF of the design in FILE (as 导出 PDF… does), headless
   eisheet --version          show the version
   eisheet --help, -h         show this text
+  eisheet --fields           list every control a step names (also --help --fields): its role,
+                             unit and caption in English and Chinese
   --lang=zh|en               the sheet's language for this run. The window: without it, the
                              language chosen in its menu, else the system's (English for an
                              English locale, else Chinese). --batch and --pdf: Chinese without

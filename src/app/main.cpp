@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/batch.h"
+#include "app/field_list.h"
 #include "sheet/message_text.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
@@ -78,11 +79,19 @@ int main(int argc, char** argv) {
   const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("show the version"));
   const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("write the PDF of FILE"), QStringLiteral("OUT.pdf"));
   const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("the sheet's language"), QStringLiteral("zh|en"));
+  const QCommandLineOption fields(QStringLiteral("fields"), QStringLiteral("list every control"));
   QCommandLineOption quitAfterShow(QStringLiteral("quit-after-show"), QStringLiteral("end after the first paint"));
   quitAfterShow.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({help, version, pdf, lang, quitAfterShow});
+  parser.addOptions({help, version, pdf, lang, fields, quitAfterShow});
   if (!parser.parse(arguments)) return usageError(shown(parser.errorText().toStdString()));
 
+  if (parser.isSet(fields)) {  // alone or with --help
+    const std::unique_ptr<QTranslator> english = eisheet::sheetTranslator(eisheet::Language::English);
+    std::cout << eisheet::fieldList([&english](const char* context, const char* source) {
+      return english ? english->translate(context, source).toStdString() : std::string();
+    });
+    return 0;
+  }
   if (parser.isSet(help)) {
     std::cout << eisheet::usageText();
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The window's module (libeisheet-window.so) for the window mode and --pdf: found next to the
-// executable (a build tree) or in the install's lib/eisheet folder, loaded, its entries resolved.
+// executable (a build tree) or in the install's module folder (EISHEET_MODULE_DIR, relative to
+// bin/), loaded, its entries resolved.
 // QtCore alone: the batch mode never loads it.
 
 #include <string>

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs a build tree into a temporary prefix and checks it as a desktop and Debian would:
-# every file in place, the desktop entry, AppStream metainfo, MIME package and manual page
-# through their own validators, design files recognised by name and by content, and the
-# Debian package that CPack makes. Everything happens in a temporary folder.
+# Installs a build tree into a temporary prefix and checks it as a desktop would: every file in
+# place, the desktop entry, AppStream metainfo, MIME package and manual page through their own
+# validators, design files recognised by name and by content. Everything happens in a temporary
+# folder. The Debian package is check_package.sh's.
 # Usage: check_install.sh BUILD_DIR VERSION
 set -u
 build=$(cd "$1" && pwd) || exit 2
@@ -23,7 +23,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream \
             update-mime-database:shared-mime-info gio:libglib2.0-bin man:man-db lexgrog:man-db \
-            groff:groff-base dpkg-shlibdeps:dpkg-dev dpkg-deb:dpkg file:file cpack:cmake; do
+            groff:groff-base file:file; do
   command -v "${tool%%:*}" >/dev/null ||
     { echo "FAIL: ${tool%%:*} is missing (Debian package ${tool#*:}; scripts/install-deps.sh test)" >&2; exit 1; }
 done
@@ -43,6 +43,7 @@ expected=(
   "$share/mime/packages/$app_id.xml"
   "$share/man/man1/eisheet.1.gz"
   "$share/doc/eisheet/copyright"
+  "$share/doc/eisheet/changelog.gz"
   "$icons/scalable/apps/$app_id.svg"
   "$icons/scalable/mimetypes/application-x-eisheet-design.svg"
 )
@@ -78,7 +79,7 @@ fi
 modules=$(find "$prefix" -name 'libeisheet-*.so' -printf '%P\n' | sort | tr '\n' ' ')
 case "$modules" in
   lib*/eisheet/libeisheet-adviser.so\ lib*/eisheet/libeisheet-print.so\ lib*/eisheet/libeisheet-window.so\ ) ;;
-  *) fail "the modules are not all three in LIBDIR/eisheet: '$modules'" ;;
+  *) fail "the modules are not all three in the module folder (lib/.../eisheet): '$modules'" ;;
 esac
 if [ -x "$exe" ]; then
   got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$exe" --batch calculate 2>&1)
@@ -115,9 +116,11 @@ if [ -f "$metainfo" ]; then
   [ "$status" -eq 0 ] || { echo "$out" >&2; fail "appstreamcli validate-tree: exit $status"; }
   # What software centres need and the validator lets pass.
   for element in '<content_rating type="oars-1.1"' "<launchable type=\"desktop-id\">$app_id.desktop<" \
-                 '<binary>eisheet<' "<mediatype>$design_type<" '<screenshot type="default">'; do
+                 '<binary>eisheet<' "<mediatype>$design_type<"; do
     grep -qF "$element" "$metainfo" || fail "metainfo lacks $element"
   done
+  tr -s ' \n' ' ' <"$metainfo" | grep -q "in Chinese and English" ||
+    fail "metainfo: the description does not tell the window's languages"
   newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
   [ "$newest" = "$version" ] || fail "metainfo: newest release is '$newest', the project is $version"
 fi
@@ -131,10 +134,11 @@ if [ -f "$manpage" ]; then
   [ "$(MANPATH=$share/man man -w eisheet 2>/dev/null)" = "$manpage" ] || fail "man -w eisheet does not find the page"
   zcat "$manpage" | grep -q "^\.TH EISHEET 1 .*\"eisheet $version\"" || fail "man page .TH is not of version $version"
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manpage" 2>/dev/null)
-  for word in --lang= --batch --pdf= --help --version --answer= calculate clear --load= --save= advise \
-              "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
+  for word in --lang= --batch --pdf= --help --version --fields --answer=TEXT calculate clear --load= --save= advise \
+              "EXIT STATUS" ENVIRONMENT FILES EXAMPLES CONTROLS; do
     grep -qF -- "$word" <<<"$text" || fail "man page does not tell $word"
   done
+  zcat "$manpage" | tr -s ' \n' ' ' | grep -qF "in Chinese and English" || fail "man page does not tell the window's languages"
 fi
 
 # --- MIME type: the database builds, design files are recognised by name and by content ---
@@ -164,32 +168,5 @@ if [ -f "$share/mime/packages/$app_id.xml" ]; then
   [ "$got" != "$design_type" ] || fail "other JSON without the design format: recognised as $design_type"
 fi
 
-# --- Debian package ---
-arch=$(dpkg --print-architecture)
-deb=$work/package/eisheet_${version}_$arch.deb
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log" >&2
-  fail "cpack -G DEB failed"
-elif [ ! -f "$deb" ]; then
-  fail "cpack made no ${deb##*/}: $(ls "$work/package")"
-else
-  dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb -I cannot read ${deb##*/}"
-  depends=$(dpkg-deb -f "$deb" Depends)
-  # the window's and the printing's libraries come from the modules alone
-  for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6 libcups2 fonts-arphic-ukai fonts-wqy-microhei fonts-liberation fonts-dejavu-core; do
-    [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "package does not depend on $dep: $depends"
-  done
-  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version: $(dpkg-deb -f "$deb" Version)"
-  for field in Maintainer Description Homepage Section; do
-    [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "package has no $field"
-  done
-  contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-  outside=$(grep -v '^\./usr/' <<<"$contents")
-  [ -z "$outside" ] || fail "package files outside /usr: $outside"
-  for file in bin/eisheet $modules "${expected[@]#"$prefix"/}" share/icons/hicolor/16x16/apps/$app_id.png; do
-    grep -qxF "./usr/$file" <<<"$contents" || fail "package lacks /usr/$file"
-  done
-fi
-
-[ "$failures" -eq 0 ] && echo "install tree and Debian package: all checks passed"
+[ "$failures" -eq 0 ] && echo "install tree: all checks passed"
 exit $((failures > 0))

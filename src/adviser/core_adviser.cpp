@@ -13,16 +13,16 @@ namespace {
 
 constexpr int kRunsPerCandidate = 3;
 
+void addStacks(std::vector<CoreCandidate>& candidates, const std::string& size, double tongueWidth) {
+  for (int m = 10; m <= 20; ++m) candidates.push_back({size, numberText(tongueWidth * m / 10)});
+}
+
 std::vector<CoreCandidate> makeCandidates() {
   const auto sizes = fieldInfo(Field::cboEI).choices;
   const auto table = laminationTable();
   std::vector<CoreCandidate> candidates;
   candidates.reserve(table.size() * 11);
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const double tongueWidth = table[i].data.tongueWidth;
-    for (int m = 10; m <= 20; ++m)
-      candidates.push_back({std::string(sizes[i]), numberText(tongueWidth * m / 10)});
-  }
+  for (std::size_t i = 0; i < table.size(); ++i) addStacks(candidates, std::string(sizes[i]), table[i].data.tongueWidth);
   return candidates;
 }
 
@@ -62,14 +62,25 @@ std::span<const CoreCandidate> coreCandidates() {
   return candidates;
 }
 
+std::vector<CoreCandidate> coreCandidates(UserCores userCores) {
+  const auto builtIn = coreCandidates();
+  std::vector<CoreCandidate> candidates(builtIn.begin(), builtIn.end());
+  std::vector<const UserCore*> bySize;
+  for (const UserCore& core : userCores) bySize.push_back(&core);
+  std::stable_sort(bySize.begin(), bySize.end(), [](const UserCore* a, const UserCore* b) { return a->size < b->size; });
+  candidates.reserve(candidates.size() + bySize.size() * 11);
+  for (const UserCore* core : bySize) addStacks(candidates, shortestText(core->size), core->tongueWidth);
+  return candidates;
+}
+
 std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
-                                           Platform& platform) {
+                                           Platform& platform, UserCores userCores) {
   sheet.setText(Field::cboEI, candidate.size);
   sheet.setText(Field::txtH, candidate.stack);
   clearSheet(sheet, platform);
   sheet.select(Option::opt13);
   for (int run = 0; run < kRunsPerCandidate; ++run)
-    if (auto error = calculate(sheet, platform)) return error;
+    if (auto error = calculate(sheet, platform, userCores)) return error;
   return std::nullopt;
 }
 
@@ -94,15 +105,16 @@ void orderCandidateRows(std::vector<CandidateRow>& rows) {
 }
 
 std::vector<CandidateRow> adviseCore(const DesignSheet& sheet,
-                                     const std::optional<std::string>& sectionAnswer) {
+                                     const std::optional<std::string>& sectionAnswer,
+                                     UserCores userCores) {
   SweepPlatform platform(sectionAnswer);
-  const auto candidates = coreCandidates();
+  const std::vector<CoreCandidate> candidates = coreCandidates(userCores);
   std::vector<CandidateRow> rows;
   rows.reserve(candidates.size());
   DesignSheet work = sheet;  // assigned afresh per candidate, reusing its texts' storage
   for (const CoreCandidate& candidate : candidates) {
     work = sheet;
-    auto error = runCandidateSteps(work, candidate, platform);
+    auto error = runCandidateSteps(work, candidate, platform, userCores);
     rows.push_back(candidateRow(work, candidate, platform.fitDrawn, std::move(error)));
   }
   orderCandidateRows(rows);

@@ -12,6 +12,7 @@
 #include "calc/errors.h"
 #include "sheet/design_sheet.h"
 #include "sheet/platform.h"
+#include "tables/user_core.h"
 
 namespace eisheet {
 
@@ -23,6 +24,8 @@ struct CoreCandidate {
 // The 154 candidates: the sizes in table order, each with the stacks tongueWidth × m / 10 for
 // m = 10 … 20.
 std::span<const CoreCandidate> coreCandidates();
+// Those 154, then 11 for each of the designer's sizes, by size, with the same stacks.
+std::vector<CoreCandidate> coreCandidates(UserCores userCores);
 
 // The result fields of a row, in the row's order.
 inline constexpr std::array<Field, 8> kAdviceFields = {
@@ -43,7 +46,7 @@ struct CandidateRow {
 // (nothing printed), then Calculate three times, stopping at the first run that stops, whose
 // error is returned.
 std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
-                                           Platform& platform);
+                                           Platform& platform, UserCores userCores = {});
 
 // The row of a candidate from the sheet its steps left.
 CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,
@@ -55,7 +58,9 @@ void orderCandidateRows(std::vector<CandidateRow>& rows);
 
 // Every candidate on a copy of `sheet`, ordered. `sectionAnswer` answers the section question
 // of the two-section bobbin (opt9); without one, those runs stop as cancelled.
+// `userCores` add their candidates after the built-in ones.
 std::vector<CandidateRow> adviseCore(const DesignSheet& sheet,
-                                     const std::optional<std::string>& sectionAnswer);
+                                     const std::optional<std::string>& sectionAnswer,
+                                     UserCores userCores = {});
 
 }  // namespace eisheet

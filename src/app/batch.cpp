@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "app/advice_json.h"
+#include "app/batch_laminations.h"
 #include "sheet/message_text.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
 #include "commands/clear.h"
 #include "design_file/design_file_io.h"
+#include "design_file/design_lamination.h"
 #include "sheet/design_sheet.h"
 
 namespace eisheet {
@@ -49,6 +51,13 @@ The batch starts from the sheet of a newly opened window and applies the steps l
   --load=FILE     the sheet becomes the design in FILE (a .eisheet file), drawn lines included;
                   every file to load is read before the first step runs
   --save=FILE     write the sheet as it stands at this step, drawn lines included, to FILE
+                  (with its lamination row when cboEI is a size of the lamination table's)
+  --laminations=FILE  the lamination table of FILE (a laminations.json) instead of the user's
+                  own (laminations.json in the user's data folder, as the window reads it):
+                  its sizes are known beside the built-in ones, for every step. A FILE that
+                  cannot be read or has a bad row is a usage error. A design loaded on a size
+                  of its own brings that size's row; where the table's row differs, the
+                  file's is used and stderr says so
 When no calculate, clear, advise, --load or --save step is given, one calculate runs after the
 other steps. The batch stops at the first calculation that stops (an error, or the question
 cancelled); later steps, --save included, do not run. A candidate of advise that stops does not
@@ -100,12 +109,13 @@ class BatchPlatform final : public Platform {
 };
 
 struct Step {
-  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save };
+  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save, Laminations };
   Kind kind;
   Field field = Field::Count;
   Option option = Option::Count;
   std::string text = {};  // the field's text, the answer, the file to save
   Design design = {};     // the design loaded
+  std::vector<UserCore> laminations = {};  // the table of --laminations
 };
 
 std::string shown(std::string_view arg) { return '"' + escapedForMessage(arg) + '"'; }
@@ -125,6 +135,12 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
     return Step{Step::Answer, Field::Count, Option::Count, std::string(answer)};
   }
   constexpr std::string_view kLoad = "--load=", kSave = "--save=";
+  constexpr std::string_view kLaminations = "--laminations=";
+  if (arg.starts_with(kLaminations)) {
+    auto table = laminationsOption(std::string(arg.substr(kLaminations.size())), err);
+    if (!table) return std::nullopt;
+    return Step{Step::Laminations, Field::Count, Option::Count, {}, {}, std::move(*table)};
+  }
   if (arg.starts_with(kLoad) || arg.starts_with(kSave)) {
     const bool load = arg.starts_with(kLoad);
     const std::string file(arg.substr(kLoad.size()));
@@ -138,7 +154,7 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
       err << "eisheet: --load: " << escapedForMessage(error->message) << "\n";
       return std::nullopt;
     }
-    return Step{Step::Load, Field::Count, Option::Count, {}, std::get<Design>(std::move(loaded))};
+    return Step{Step::Load, Field::Count, Option::Count, file, std::get<Design>(std::move(loaded))};
   }
   if (arg.starts_with("-")) {
     err << "eisheet: unknown option " << shown(arg) << " (see eisheet --help)\n";
@@ -169,17 +185,24 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
 std::string_view usageText() { return kUsage; }
 
 int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-             const std::function<std::string()>& longDate, const TranslateText& translate) {
+             const std::function<std::string()>& longDate, const TranslateText& translate,
+             const std::filesystem::path& ownLaminationsFile) {
   std::vector<Step> steps;
+  std::optional<std::vector<UserCore>> laminations;
   bool hasCommand = false;
   for (std::string_view arg : args) {
     auto step = parseStep(arg, err);
     if (!step) return 2;
+    if (step->kind == Step::Laminations) {
+      laminations = std::move(step->laminations);
+      continue;
+    }
     hasCommand |= step->kind != Step::SetField && step->kind != Step::SelectOption && step->kind != Step::Answer;
     steps.push_back(std::move(*step));
   }
   if (!hasCommand) steps.push_back(Step{Step::Calculate});
 
+  std::vector<UserCore> cores = laminations ? std::move(*laminations) : ownLaminations(ownLaminationsFile, err);
   DesignSheet sheet;
   BatchPlatform platform(longDate, translate);
   std::optional<CalcError> error;
@@ -190,14 +213,16 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
       case Step::SelectOption: sheet.select(step.option); break;
       case Step::Answer: platform.answer = step.text; break;
       case Step::Clear: clearSheet(sheet, platform); break;
-      case Step::Calculate: error = calculate(sheet, platform); break;
-      case Step::Advise: advice = adviseCore(sheet, platform.answer); break;
+      case Step::Calculate: error = calculate(sheet, platform, cores); break;
+      case Step::Advise: advice = adviseCore(sheet, platform.answer, cores); break;
+      case Step::Laminations: break;
       case Step::Load:
+        takeDesignRow(step.design, step.text, cores, err);
         sheet = step.design.sheet;
         platform.drawn = step.design.drawn;
         break;
       case Step::Save:
-        if (auto failed = saveDesign(step.text, Design{sheet, platform.drawn})) {
+        if (auto failed = saveDesign(step.text, Design{sheet, platform.drawn, laminationRowFor(sheet, cores)})) {
           err << "eisheet: --save: " << escapedForMessage(failed->message) << "\n";
           return 2;
         }

@@ -6,8 +6,8 @@
 
 namespace eisheet {
 
-std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) {
-  Run run(sheet, platform);
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, UserCores userCores) {
+  Run run(sheet, platform, userCores);
   if (auto error = runCalculation(run)) return error;
   if (!run.fits || !sheet.isSelected(Option::opt12)) return std::nullopt;
   try {
@@ -17,5 +17,7 @@ std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) {
   }
   return std::nullopt;
 }
+
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) { return calculate(sheet, platform, {}); }
 
 }  // namespace eisheet

@@ -7,11 +7,14 @@
 #include "calc/errors.h"
 #include "sheet/design_sheet.h"
 #include "sheet/platform.h"
+#include "tables/user_core.h"
 
 namespace eisheet {
 
 // Runs one Calculate on `sheet`. Returns nothing when the run completed (windings fitting or
 // not), or the error that stopped it; fields written before the stop keep their new texts.
-std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform);
+// `userCores` are the designer's sizes, known beside the built-in ones.
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, UserCores userCores);
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform);  // the built-in sizes alone
 
 }  // namespace eisheet

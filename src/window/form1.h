@@ -21,6 +21,7 @@
 #include "locale/utf8_translations.h"
 #include "window/print_service.h"
 #include "sheet/platform.h"
+#include "tables/user_core.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -76,6 +77,11 @@ class Form1 : public QWidget, public Platform {
   // shows the candidate's row.
   void applyCandidate(const QString& size, const QString& stack);
 
+  // The designer's own sizes, by size: known to Calculate and the adviser beside the built-in
+  // ones, and listed in cboEI after them.
+  const std::vector<UserCore>& userCores() const { return userCores_; }
+  void setUserCores(std::vector<UserCore> cores);
+
   // Platform
   std::string longDate() override;
   void clearDrawing() override;
@@ -130,6 +136,7 @@ class Form1 : public QWidget, public Platform {
   bool running_ = false;
   std::optional<CalcError> lastError_;
   Utf8Translations translations_;  // the data lines' fixed texts
+  std::vector<UserCore> userCores_;
 };
 
 }  // namespace eisheet

@@ -71,7 +71,7 @@ void Form1::openCoreAdviser() {
   QPointer<Form1> form(this);
   QDialog* dialog = service->adviserDialog(sheet, answer, this, [form, answer](const QString& size, const QString& stack) {
     if (form) form->applyCandidate(size, stack, answer);
-  });
+  }, userCores_);
   dialog->open();
 }
 
@@ -89,7 +89,7 @@ void Form1::applyCandidate(const QString& size, const QString& stack,
   readControls();
   const Option printChoice = sheet_.selected(Frame::FrameQ2);
   AnsweredPlatform platform(*this, sectionAnswer);
-  lastError_ = runCandidateSteps(sheet_, {size.toStdString(), stack.toStdString()}, platform);
+  lastError_ = runCandidateSteps(sheet_, {size.toStdString(), stack.toStdString()}, platform, userCores_);
   sheet_.select(printChoice);
   writeControls();
   update();

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "design_file/design_file_io.h"
+#include "lamination_dialog/lamination_file.h"
 #include "locale/sheet_language.h"
 #include "sheet/platform.h"
 #include "window/print_service.h"
@@ -46,6 +47,7 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   scroll_->setWidget(form_);
   setCentralWidget(scroll_);
   buildMenus();
+  useLaminationsFile(ownLaminationsFile());
   connect(form_, &Form1::edited, this, &MainWindow::updateTitle);
   updateTitle();
   setMaximumSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
@@ -93,6 +95,7 @@ void MainWindow::buildMenus() {
 
   QMenu* tools = menu("menuTools");
   add(tools, "actionCoreAdviser", [this] { form_->openCoreAdviser(); });
+  add(tools, "actionLaminationTable", &MainWindow::openLaminationTable);
 
   // Each language by its own name, the menu by both: found whichever language is shown.
   tools->addSeparator();
@@ -128,6 +131,7 @@ void MainWindow::translateMenus() {
       {"actionExit", tr("退出(&X)")},
       {"menuTools", tr("工具(&T)")},
       {"actionCoreAdviser", tr("选铁心(&C)…")},
+      {"actionLaminationTable", tr("铁心表(&L)…")},
       {"menuHelp", tr("帮助(&H)")},
       {"actionAbout", tr("关于(&A)")},
   };
@@ -214,6 +218,7 @@ bool MainWindow::openDesign(const QString& file) {
                                                 QString::fromStdString(error->message));
     return false;
   }
+  takeDesignRow(std::get<Design>(loaded));
   showDesign(std::get<Design>(loaded), QFileInfo(file).absoluteFilePath());
   addRecentDesign(file_);
   return true;

@@ -204,6 +204,25 @@ TEST(UserCoreFile, AFileOnDiskIsNamedInItsMessages) {
   fs::remove_all(folder);
 }
 
+// The fuzzer's seeds, replayed: a table, or a one-line refusal that leaves the table as it was.
+TEST(UserCoreFile, TheFuzzCorpusReadsOrIsRefusedCleanly) {
+  std::size_t taken = 0, refused = 0;
+  for (const auto& entry : fs::directory_iterator(EISHEET_LAMINATIONS_CORPUS)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::vector<UserCore> table = {ei30()};
+    if (const auto error = readCoreTable(bytesOf(entry.path()), table)) {
+      ++refused;
+      EXPECT_EQ(table, std::vector<UserCore>{ei30()});
+      EXPECT_EQ(error->message.find('\n'), std::string::npos);
+      continue;
+    }
+    ++taken;
+    EXPECT_EQ(rowsOf(parseCoreTable(writeCoreTable(table))), table);
+  }
+  EXPECT_GE(taken, 2u);
+  EXPECT_GE(refused, 2u);
+}
+
 TEST(UserCoreCsv, ASpreadsheetsExportIsImported) {
   const std::vector<UserCore> rows = rowsOf(parseCoreCsv(bytesOf(kFixtures / "spreadsheet_export.csv")));
   std::vector<UserCore> expected = rowsOf(loadCoreTable(kFixtures / "ei30_ei40.json"));

@@ -2,13 +2,15 @@
 # Builds the sheet and design-file fuzzers with clang-14 under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the sheet fuzzer on a copy of fuzz/corpus for SECONDS
 # (default 120), then the design-file fuzzer on a copy of fuzz/design_corpus for DESIGN_SECONDS
-# (default 60). Fails on any crash, leak, timeout or broken property; the input that broke it is
+# (default 60), then the lamination-table fuzzer on a copy of fuzz/laminations_corpus for
+# LAMINATIONS_SECONDS (default 60). Fails on any crash, leak, timeout or broken property; the input that broke it is
 # left in $BUILD/fuzz-run/artifacts (or design-run/artifacts).
-#   fuzz/run_fuzz.sh [SECONDS [DESIGN_SECONDS]]   build dir: $EISHEET_FUZZ_BUILD, default build-fuzz
+#   fuzz/run_fuzz.sh [SECONDS [DESIGN_SECONDS [LAMINATIONS_SECONDS]]]   build dir: $EISHEET_FUZZ_BUILD, default build-fuzz
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-120}"
 design_seconds="${2:-60}"
+laminations_seconds="${3:-60}"
 build="${EISHEET_FUZZ_BUILD:-build-fuzz}"
 
 need=()
@@ -26,7 +28,7 @@ fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DEISHEET_FUZZ=ON -DEISHEET_SANITIZE=ON -DEISHEET_WINDOW=OFF -DEISHEET_TESTS=OFF -DEISHEET_BENCH=OFF
-cmake --build "$build" --target sheet_fuzzer sheet_replay design_file_fuzzer
+cmake --build "$build" --target sheet_fuzzer sheet_replay design_file_fuzzer laminations_fuzzer
 
 run="$build/fuzz-run"
 rm -rf "$run"
@@ -62,3 +64,16 @@ if [ "$status" -ne 0 ] || [ -n "$(ls -A "$design/artifacts")" ]; then
   exit 1
 fi
 echo "design-file fuzzing passed: $design_seconds s, corpus $(ls "$design/corpus" | wc -l) inputs"
+
+laminations="$build/laminations-run"
+rm -rf "$laminations"
+mkdir -p "$laminations/corpus" "$laminations/artifacts"
+cp fuzz/laminations_corpus/* "$laminations/corpus/"
+status=0
+"$build/fuzz/laminations_fuzzer" -max_total_time="$laminations_seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  -dict=fuzz/laminations.dict -print_final_stats=1 -artifact_prefix="$laminations/artifacts/" "$laminations/corpus" || status=$?
+if [ "$status" -ne 0 ] || [ -n "$(ls -A "$laminations/artifacts")" ]; then
+  echo "lamination-table fuzzing failed (status $status); inputs in $laminations/artifacts" >&2
+  exit 1
+fi
+echo "lamination-table fuzzing passed: $laminations_seconds s, corpus $(ls "$laminations/corpus" | wc -l) inputs"

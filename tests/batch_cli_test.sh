@@ -40,5 +40,15 @@ for bad in txtFoo=1 opt99 --answer=yes; do
 done
 rm -f /tmp/eisheet-cli-err.$$
 
+# The designer's lamination table where the window keeps it (a data folder of the test's own).
+data=$(mktemp -d)
+mkdir -p "$data/eisheet/eisheet"
+cp "$(dirname "$0")/laminations/ei30_ei40.json" "$data/eisheet/eisheet/laminations.json"
+XDG_DATA_HOME="$data" "$eisheet" --batch cboEI=40 >/dev/null 2>&1 || fail "a size of the user's own table: exit $?"
+XDG_DATA_HOME="$data" "$eisheet" --batch --laminations="$data/none.json" >/dev/null 2>&1; status=$?
+[ "$status" -eq 2 ] || fail "--laminations of a missing file: exit $status"
+rm -rf "$data"
+
 "$eisheet" --help | grep -q -- '--batch' || fail "--help"
+"$eisheet" --help | grep -q -- '--laminations=FILE' || fail "--help names --laminations"
 exit $((failures > 0))

@@ -707,6 +707,170 @@
     </message>
 </context>
 <context>
+    <name>eisheet::LaminationDialog</name>
+    <message>
+        <source>铁心表</source>
+        <translation>Lamination table</translation>
+    </message>
+    <message>
+        <source>内置的 14 种规格只读；自己的规格可以编辑（双击单元格），尺寸单位 mm。规格即叠片宽度，也是铁心尺寸 EI 里选的数。</source>
+        <translation>The 14 built-in sizes are read only; your own sizes can be edited (double-click a cell). Dimensions in mm. The size is the lamination width, the number chosen in Core size EI.</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>导入 CSV…</source>
+        <translation>Import CSV…</translation>
+    </message>
+    <message>
+        <source>导出 CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>新的一行：填上规格和各个尺寸。</source>
+        <translation>A new row: fill in the size and every dimension.</translation>
+    </message>
+    <message>
+        <source>第 %1 行的副本：填上新的规格。</source>
+        <translation>A copy of row %1: fill in its new size.</translation>
+    </message>
+    <message>
+        <source>导出 CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>导入 CSV</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>无法导入 (cannot be imported): </source>
+        <translation>Cannot be imported: </translation>
+    </message>
+    <message numerus="yes">
+        <source>导入了 %n 行。</source>
+        <translation>
+            <numerusform>Imported %n row.</numerusform>
+            <numerusform>Imported %n rows.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>无法导出 (cannot be exported): </source>
+        <translation>Cannot be exported: </translation>
+    </message>
+    <message numerus="yes">
+        <source>导出了 %n 行。</source>
+        <translation>
+            <numerusform>Exported %n row.</numerusform>
+            <numerusform>Exported %n rows.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>无法保存铁心表 (the table cannot be saved): </source>
+        <translation>The table cannot be saved: </translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::LaminationModel</name>
+    <message>
+        <source>内置</source>
+        <translation>built-in</translation>
+    </message>
+    <message>
+        <source>规格 (mm)</source>
+        <translation>Size (mm)</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>舌宽</source>
+        <translation>Tongue width</translation>
+    </message>
+    <message>
+        <source>窗宽</source>
+        <translation>Window width</translation>
+    </message>
+    <message>
+        <source>窗高</source>
+        <translation>Window height</translation>
+    </message>
+    <message>
+        <source>套装</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>工字</source>
+        <translation>Spool</translation>
+    </message>
+    <message>
+        <source>王字</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>管宽</source>
+        <translation>outer width</translation>
+    </message>
+    <message>
+        <source>孔宽</source>
+        <translation>hole width</translation>
+    </message>
+    <message>
+        <source>绕线深</source>
+        <translation>winding depth</translation>
+    </message>
+    <message>
+        <source>绕线长</source>
+        <translation>section length</translation>
+    </message>
+    <message>
+        <source>第二段长</source>
+        <translation>second section length</translation>
+    </message>
+    <message>
+        <source>第 %1 行 (规格 %2)</source>
+        <translation>Row %1 (size %2)</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>“%1”用了小数逗号，请写作 %2</source>
+        <translation>"%1" has a decimal comma; write %2</translation>
+    </message>
+    <message>
+        <source>“%1”不是大于 0 的数</source>
+        <translation>"%1" is not a number above 0</translation>
+    </message>
+    <message>
+        <source>%1 是内置的规格</source>
+        <translation>%1 is a built-in size</translation>
+    </message>
+    <message>
+        <source>规格 %1 已在第 %2 行</source>
+        <translation>size %1 is already row %2</translation>
+    </message>
+</context>
+<context>
     <name>eisheet::MainWindow</name>
     <message>
         <source>设计文件 (design files) (*.eisheet)</source>
@@ -824,6 +988,30 @@ Qt %2</translation>
     <message>
         <source>绕组排布(&amp;B)…</source>
         <translation>Winding &amp;build-up…</translation>
+    </message>
+    <message>
+        <source>铁心表(&amp;L)…</source>
+        <translation>&amp;Lamination table…</translation>
+    </message>
+    <message>
+        <source>铁心表无法读取，只用内置的规格 (the lamination table cannot be read; the built-in sizes alone are used)</source>
+        <translation>The lamination table cannot be read; the built-in sizes alone are used</translation>
+    </message>
+    <message>
+        <source>铁心表无法保存 (the lamination table cannot be saved)</source>
+        <translation>The lamination table cannot be saved</translation>
+    </message>
+    <message>
+        <source>这个设计带着规格 %1 的铁心和胶心尺寸，与铁心表里的不同。用哪一个？</source>
+        <translation>This design carries lamination and bobbin dimensions for size %1 that differ from those in your lamination table. Which shall be used?</translation>
+    </message>
+    <message>
+        <source>用设计文件里的</source>
+        <translation>Use the design file's</translation>
+    </message>
+    <message>
+        <source>保留铁心表里的</source>
+        <translation>Keep the table's</translation>
     </message>
 </context>
 <context>

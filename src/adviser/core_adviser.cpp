@@ -13,16 +13,16 @@ namespace {
 
 constexpr int kRunsPerCandidate = 3;
 
+void addStacks(std::vector<CoreCandidate>& candidates, const std::string& size, double tongueWidth) {
+  for (int m = 10; m <= 20; ++m) candidates.push_back({size, numberText(tongueWidth * m / 10)});
+}
+
 std::vector<CoreCandidate> makeCandidates() {
   const auto sizes = fieldInfo(Field::cboEI).choices;
   const auto table = laminationTable();
   std::vector<CoreCandidate> candidates;
   candidates.reserve(table.size() * 11);
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const double tongueWidth = table[i].data.tongueWidth;
-    for (int m = 10; m <= 20; ++m)
-      candidates.push_back({std::string(sizes[i]), numberText(tongueWidth * m / 10)});
-  }
+  for (std::size_t i = 0; i < table.size(); ++i) addStacks(candidates, std::string(sizes[i]), table[i].data.tongueWidth);
   return candidates;
 }
 
@@ -56,7 +56,7 @@ double gramsOf(const std::string& text) {
 int groupOf(const CandidateRow& row) { return row.error ? 2 : row.fits ? 0 : 1; }
 
 std::vector<CandidateRow> sweep(const DesignSheet& sheet, const std::optional<std::string>& sectionAnswer,
-                                bool scaleMeasured);
+                                bool scaleMeasured, UserCores userCores);
 
 }  // namespace
 
@@ -65,20 +65,31 @@ std::span<const CoreCandidate> coreCandidates() {
   return candidates;
 }
 
-std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
-                                           Platform& platform) {
-  RunFigures figures;
-  return runCandidateSteps(sheet, candidate, platform, figures);
+std::vector<CoreCandidate> coreCandidates(UserCores userCores) {
+  const auto builtIn = coreCandidates();
+  std::vector<CoreCandidate> candidates(builtIn.begin(), builtIn.end());
+  std::vector<const UserCore*> bySize;
+  for (const UserCore& core : userCores) bySize.push_back(&core);
+  std::stable_sort(bySize.begin(), bySize.end(), [](const UserCore* a, const UserCore* b) { return a->size < b->size; });
+  candidates.reserve(candidates.size() + bySize.size() * 11);
+  for (const UserCore* core : bySize) addStacks(candidates, shortestText(core->size), core->tongueWidth);
+  return candidates;
 }
 
 std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
-                                           Platform& platform, RunFigures& figures) {
+                                           Platform& platform, UserCores userCores) {
+  RunFigures figures;
+  return runCandidateSteps(sheet, candidate, platform, figures, userCores);
+}
+
+std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
+                                           Platform& platform, RunFigures& figures, UserCores userCores) {
   sheet.setText(Field::cboEI, candidate.size);
   sheet.setText(Field::txtH, candidate.stack);
   clearSheet(sheet, platform);
   sheet.select(Option::opt13);
   for (int run = 0; run < kRunsPerCandidate; ++run)
-    if (auto error = calculate(sheet, platform, figures)) return error;
+    if (auto error = calculate(sheet, platform, figures, userCores)) return error;
   return std::nullopt;
 }
 
@@ -115,15 +126,17 @@ void orderCandidateRows(std::vector<CandidateRow>& rows) {
 }
 
 std::vector<CandidateRow> adviseCore(const DesignSheet& sheet,
-                                     const std::optional<std::string>& sectionAnswer) {
-  std::vector<CandidateRow> rows = sweep(sheet, sectionAnswer, false);
+                                     const std::optional<std::string>& sectionAnswer,
+                                     UserCores userCores) {
+  std::vector<CandidateRow> rows = sweep(sheet, sectionAnswer, false, userCores);
   orderCandidateRows(rows);
   return rows;
 }
 
 std::vector<CandidateRow> sweepCandidates(const DesignSheet& sheet,
-                                          const std::optional<std::string>& sectionAnswer) {
-  return sweep(sheet, sectionAnswer, true);
+                                          const std::optional<std::string>& sectionAnswer,
+                                          UserCores userCores) {
+  return sweep(sheet, sectionAnswer, true, userCores);
 }
 
 std::vector<std::string_view> missedLimits(const CandidateRow& row, const AdviserLimits& limits) {
@@ -156,9 +169,9 @@ const CandidateRow* bestCandidate(const std::vector<CandidateRow>& ranked, const
 namespace {
 
 std::vector<CandidateRow> sweep(const DesignSheet& sheet, const std::optional<std::string>& sectionAnswer,
-                                bool scaleMeasured) {
+                                bool scaleMeasured, UserCores userCores) {
   SweepPlatform platform(sectionAnswer);
-  const auto candidates = coreCandidates();
+  const std::vector<CoreCandidate> candidates = coreCandidates(userCores);
   std::vector<CandidateRow> rows;
   rows.reserve(candidates.size());
   DesignSheet work = sheet;  // assigned afresh per candidate, reusing its texts' storage
@@ -167,13 +180,13 @@ std::vector<CandidateRow> sweep(const DesignSheet& sheet, const std::optional<st
     work = sheet;
     bool scaled = false;
     if (scaleMeasured) {
-      MeasuredValues measured = scaledMeasurements(sheet, candidate.size, candidate.stack);
+      MeasuredValues measured = scaledMeasurements(sheet, candidate.size, candidate.stack, userCores);
       work.setText(Field::txtPc, measured.txtPc);
       work.setText(Field::txtI7, measured.txtI7);
       scaled = measured.scaled;
     }
     figures = RunFigures();
-    auto error = runCandidateSteps(work, candidate, platform, figures);
+    auto error = runCandidateSteps(work, candidate, platform, figures, userCores);
     rows.push_back(candidateRow(work, candidate, platform.fitDrawn, std::move(error), figures));
     rows.back().scaled = scaled;
   }

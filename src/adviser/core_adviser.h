@@ -14,6 +14,7 @@
 #include "commands/run_figures.h"
 #include "sheet/design_sheet.h"
 #include "sheet/platform.h"
+#include "tables/user_core.h"
 
 namespace eisheet {
 
@@ -25,6 +26,8 @@ struct CoreCandidate {
 // The 154 candidates: the sizes in table order, each with the stacks tongueWidth × m / 10 for
 // m = 10 … 20.
 std::span<const CoreCandidate> coreCandidates();
+// Those 154, then 11 for each of the designer's sizes, by size, with the same stacks.
+std::vector<CoreCandidate> coreCandidates(UserCores userCores);
 
 // The result fields of a row, in the row's order.
 inline constexpr std::array<Field, 8> kAdviceFields = {
@@ -49,10 +52,10 @@ struct CandidateRow {
 // (nothing printed), then Calculate three times, stopping at the first run that stops, whose
 // error is returned.
 std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
-                                           Platform& platform);
+                                           Platform& platform, UserCores userCores = {});
 // The same, keeping the last run's figures.
 std::optional<CalcError> runCandidateSteps(DesignSheet& sheet, const CoreCandidate& candidate,
-                                           Platform& platform, RunFigures& figures);
+                                           Platform& platform, RunFigures& figures, UserCores userCores = {});
 
 // The row of a candidate from the sheet its steps left.
 CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,
@@ -67,13 +70,16 @@ void orderCandidateRows(std::vector<CandidateRow>& rows);
 
 // Every candidate on a copy of `sheet`, ordered. `sectionAnswer` answers the section question
 // of the two-section bobbin (opt9); without one, those runs stop as cancelled.
+// `userCores` add their candidates after the built-in ones.
 std::vector<CandidateRow> adviseCore(const DesignSheet& sheet,
-                                     const std::optional<std::string>& sectionAnswer);
+                                     const std::optional<std::string>& sectionAnswer,
+                                     UserCores userCores = {});
 
 // Every candidate on a copy of `sheet` whose txtPc and txtI7 are scaled to the candidate's core
 // (scaledMeasurements) before its steps; the rows in table order, to be ranked by limits.
 std::vector<CandidateRow> sweepCandidates(const DesignSheet& sheet,
-                                          const std::optional<std::string>& sectionAnswer);
+                                          const std::optional<std::string>& sectionAnswer,
+                                          UserCores userCores = {});
 
 // The limits a row misses (missedLimits of its fit, stop and judgement).
 std::vector<std::string_view> missedLimits(const CandidateRow& row, const AdviserLimits& limits);

@@ -12,9 +12,9 @@ bool positiveNumber(std::string_view text, double& value) {
   return readNumber(text, value) == ReadStatus::Ok && value > 0;
 }
 
-bool laminationOf(std::string_view sizeText, LaminationData& lamination) {
+bool laminationOf(std::string_view sizeText, UserCores userCores, LaminationData& lamination) {
   double size = 0;
-  return readNumber(sizeText, size) == ReadStatus::Ok && lookupLamination(size, lamination);
+  return readNumber(sizeText, size) == ReadStatus::Ok && lookupLamination(size, userCores, lamination);
 }
 
 }  // namespace
@@ -69,12 +69,13 @@ double coreWeight(const LaminationData& lamination, double stack) {
   return std::floor(1000 * x) * 0.001;
 }
 
-MeasuredValues scaledMeasurements(const DesignSheet& own, std::string_view size, std::string_view stack) {
+MeasuredValues scaledMeasurements(const DesignSheet& own, std::string_view size, std::string_view stack,
+                                  UserCores userCores) {
   MeasuredValues values{own.text(Field::txtPc), own.text(Field::txtI7), false};
   LaminationData ownCore, candidateCore;
   double ownStack = 0, candidateStack = 0, pc = 0, i7 = 0;
-  if (!laminationOf(own.text(Field::cboEI), ownCore) || !positiveNumber(own.text(Field::txtH), ownStack)) return values;
-  if (!laminationOf(size, candidateCore) || !positiveNumber(stack, candidateStack)) return values;
+  if (!laminationOf(own.text(Field::cboEI), userCores, ownCore) || !positiveNumber(own.text(Field::txtH), ownStack)) return values;
+  if (!laminationOf(size, userCores, candidateCore) || !positiveNumber(stack, candidateStack)) return values;
   if (readNumber(values.txtPc, pc) != ReadStatus::Ok || readNumber(values.txtI7, i7) != ReadStatus::Ok) return values;
   const double ownWeight = coreWeight(ownCore, ownStack);
   if (ownWeight == 0) return values;

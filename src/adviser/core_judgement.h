@@ -11,6 +11,7 @@
 #include "sheet/design_sheet.h"
 #include "tables/bobbin.h"
 #include "tables/lamination.h"
+#include "tables/user_core.h"
 
 namespace eisheet {
 
@@ -59,6 +60,8 @@ struct MeasuredValues {
   std::string txtI7;
   bool scaled = false;
 };
-MeasuredValues scaledMeasurements(const DesignSheet& own, std::string_view size, std::string_view stack);
+// `userCores`: the designer's sizes beside the built-in ones.
+MeasuredValues scaledMeasurements(const DesignSheet& own, std::string_view size, std::string_view stack,
+                                  UserCores userCores = {});
 
 }  // namespace eisheet

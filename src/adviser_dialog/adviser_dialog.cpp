@@ -34,7 +34,7 @@ QValueAxis* valueAxis() {
 }  // namespace
 
 AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
-                             QWidget* parent)
+                             QWidget* parent, std::vector<UserCore> userCores)
     : QDialog(parent),
       model_(new AdviserModel(this)),
       sortModel_(new AdviserSortModel(this)),
@@ -89,7 +89,7 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
   // The sweep takes a few milliseconds: a worker thread keeps the window answering, no progress.
   connect(&sweep_, &QFutureWatcher<std::vector<CandidateRow>>::finished, this, [this] { showRows(); });
   sweep_.setFuture(QtConcurrent::run(
-      [sheet, answer = std::move(sectionAnswer)] { return adviseCore(sheet, answer); }));
+      [sheet, answer = std::move(sectionAnswer), cores = std::move(userCores)] { return adviseCore(sheet, answer, cores); }));
 }
 
 AdviserDialog::~AdviserDialog() { sweep_.waitForFinished(); }

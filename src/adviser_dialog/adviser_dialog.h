@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "adviser/core_adviser.h"
+#include "tables/user_core.h"
 #include "sheet/design_sheet.h"
 
 class QCheckBox;
@@ -28,9 +29,10 @@ class AdviserDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  // Starts the sweep of `sheet`; `sectionAnswer` answers the two-section bobbin's question.
+  // Starts the sweep of `sheet`; `sectionAnswer` answers the two-section bobbin's question;
+  // `userCores` add the designer's sizes after the built-in ones.
   AdviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, std::vector<UserCore> userCores = {});
   ~AdviserDialog() override;
 
   AdviserModel* model() const { return model_; }

@@ -9,11 +9,13 @@
 
 #include "app/advice_json.h"
 #include "app/layers_json.h"
+#include "app/batch_laminations.h"
 #include "sheet/message_text.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
 #include "commands/clear.h"
 #include "design_file/design_file_io.h"
+#include "design_file/design_lamination.h"
 #include "sheet/design_sheet.h"
 
 namespace eisheet {
@@ -62,6 +64,13 @@ The batch starts from the sheet of a newly opened window and applies the steps l
   --load=FILE     the sheet becomes the design in FILE (a .eisheet file), drawn lines included;
                   every file to load is read before the first step runs
   --save=FILE     write the sheet as it stands at this step, drawn lines included, to FILE
+                  (with its lamination row when cboEI is a size of the lamination table's)
+  --laminations=FILE  the lamination table of FILE (a laminations.json) instead of the user's
+                  own (laminations.json in the user's data folder, as the window reads it):
+                  its sizes are known beside the built-in ones, for every step. A FILE that
+                  cannot be read or has a bad row is a usage error. A design loaded on a size
+                  of its own brings that size's row; where the table's row differs, the
+                  file's is used and stderr says so
   layers          the winding build-up by layers of the last calculate before this step
   --margin=MM, --layer-insulation=MM, --winding-insulation=MM
                   for the following layers steps: the free length at each end of a winding
@@ -132,8 +141,8 @@ class BatchPlatform final : public Platform {
 };
 
 struct Step {
-  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save, Layers, LayerOption, Checks,
-              MaxRegulation, MaxRise };
+  enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save, Laminations, Layers, LayerOption,
+              Checks, MaxRegulation, MaxRise };
   Kind kind;
   Field field = Field::Count;
   Option option = Option::Count;
@@ -141,6 +150,7 @@ struct Step {
   Design design = {};     // the design loaded
   double LayerSettings::*setting = nullptr;  // the layer option it sets
   double value = 0;       // the layer option's value, the limit of MaxRegulation, MaxRise
+  std::vector<UserCore> laminations = {};  // the table of --laminations
 };
 
 // The steps that report on the last calculate, and their options: they run after a stop too.
@@ -204,6 +214,12 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
     return Step{Step::Answer, Field::Count, Option::Count, std::string(answer)};
   }
   constexpr std::string_view kLoad = "--load=", kSave = "--save=";
+  constexpr std::string_view kLaminations = "--laminations=";
+  if (arg.starts_with(kLaminations)) {
+    auto table = laminationsOption(std::string(arg.substr(kLaminations.size())), err);
+    if (!table) return std::nullopt;
+    return Step{Step::Laminations, Field::Count, Option::Count, {}, {}, std::move(*table)};
+  }
   if (arg.starts_with(kLoad) || arg.starts_with(kSave)) {
     const bool load = arg.starts_with(kLoad);
     const std::string file(arg.substr(kLoad.size()));
@@ -217,7 +233,7 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
       err << "eisheet: --load: " << escapedForMessage(error->message) << "\n";
       return std::nullopt;
     }
-    return Step{Step::Load, Field::Count, Option::Count, {}, std::get<Design>(std::move(loaded))};
+    return Step{Step::Load, Field::Count, Option::Count, file, std::get<Design>(std::move(loaded))};
   }
   if (arg.starts_with("-")) {
     err << "eisheet: unknown option " << shown(arg) << " (see eisheet --help)\n";
@@ -248,12 +264,18 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
 std::string_view usageText() { return kUsage; }
 
 int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-             const std::function<std::string()>& longDate, const TranslateText& translate) {
+             const std::function<std::string()>& longDate, const TranslateText& translate,
+             const std::filesystem::path& ownLaminationsFile) {
   std::vector<Step> steps;
+  std::optional<std::vector<UserCore>> laminations;
   bool hasCommand = false;
   for (std::string_view arg : args) {
     auto step = parseStep(arg, err);
     if (!step) return 2;
+    if (step->kind == Step::Laminations) {
+      laminations = std::move(step->laminations);
+      continue;
+    }
     hasCommand |= step->kind == Step::Calculate || step->kind == Step::Clear || step->kind == Step::Advise ||
                   step->kind == Step::Load || step->kind == Step::Save;
     steps.push_back(std::move(*step));
@@ -263,6 +285,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
     steps.insert(std::find_if(steps.begin(), steps.end(), [](const Step& s) { return isReport(s.kind); }),
                  Step{Step::Calculate});
 
+  std::vector<UserCore> cores = laminations ? std::move(*laminations) : ownLaminations(ownLaminationsFile, err);
   DesignSheet sheet;
   BatchPlatform platform(longDate, translate);
   std::optional<CalcError> error;
@@ -285,7 +308,7 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
         figures.reset();
         break;
       case Step::Calculate:
-        error = calculate(sheet, platform, figures.emplace());
+        error = calculate(sheet, platform, figures.emplace(), cores);
         wound = figures->wound;
         break;
       case Step::LayerOption: layerSettings.*step.setting = step.value; break;
@@ -293,14 +316,16 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
       case Step::Checks: checks = checksJson(sheet, figures, error, limits); break;
       case Step::MaxRegulation: limits.maxRegulation = step.value; break;
       case Step::MaxRise: limits.maxRise = step.value; break;
-      case Step::Advise: advice = adviseCore(sheet, platform.answer); break;
+      case Step::Advise: advice = adviseCore(sheet, platform.answer, cores); break;
+      case Step::Laminations: break;
       case Step::Load:
+        takeDesignRow(step.design, step.text, cores, err);
         sheet = step.design.sheet;
         platform.drawn = step.design.drawn;
         figures.reset();
         break;
       case Step::Save:
-        if (auto failed = saveDesign(step.text, Design{sheet, platform.drawn})) {
+        if (auto failed = saveDesign(step.text, Design{sheet, platform.drawn, laminationRowFor(sheet, cores)})) {
           err << "eisheet: --save: " << escapedForMessage(failed->message) << "\n";
           return 2;
         }

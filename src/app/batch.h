@@ -1,6 +1,7 @@
 #pragma once
 // The batch mode: one sheet, a list of steps applied left to right, one JSON object on stdout.
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <span>
@@ -15,8 +16,11 @@ using TranslateText = std::function<std::string_view(const char* context, const 
 
 // `args` are the steps after "--batch". Returns the exit status: 0 when no calculation
 // stopped, 1 when one stopped, 2 for a usage error (message on `err`, nothing on `out`).
+// `ownLaminationsFile` is the designer's lamination table (none when empty), which
+// --laminations=FILE replaces.
 int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-             const std::function<std::string()>& longDate, const TranslateText& translate = {});
+             const std::function<std::string()>& longDate, const TranslateText& translate = {},
+             const std::filesystem::path& ownLaminationsFile = {});
 
 // The text of `eisheet --help`.
 std::string_view usageText();

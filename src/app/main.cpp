@@ -2,8 +2,10 @@
 // The command line is read with QtCore alone, before anything decides on a window; the window
 // and --pdf run in the window's module, loaded only for them.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTranslator>
 #include <cstdlib>
@@ -119,9 +121,16 @@ int main(int argc, char** argv) {
     eisheet::Utf8Translations translations([&translator](const char* context, const char* source) {
       return translator ? translator->translate(context, source) : QString();
     });
+    // The designer's lamination table, where the window keeps it.
+    QCoreApplication::setOrganizationName(QStringLiteral("eisheet"));
+    QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const std::string ownLaminations =
+        dataFolder.isEmpty() ? std::string() : (dataFolder + QStringLiteral("/laminations.json")).toLocal8Bit().toStdString();
     return eisheet::runBatch(
         steps, std::cout, std::cerr, [sheetLanguage] { return eisheet::longDate(sheetLanguage, QDate::currentDate()); },
-        [&translations](const char* context, const char* source) { return translations.get(context, source); });
+        [&translations](const char* context, const char* source) { return translations.get(context, source); },
+        ownLaminations);
   }
 
 #ifdef EISHEET_HAS_WINDOW

@@ -43,7 +43,7 @@ void readInputs(Run& run) {
 
 void lookupCore(Run& run) {
   const Real size = run.EI.value();
-  if (!lookupLamination(size.value(), run.lamination)) {
+  if (!lookupLamination(size.value(), run.userCores, run.lamination)) {
     throw CalcStop{{ErrorKind::UnknownSize,
                     "the lamination size EI " + run.EI.text() + " is not one of the table's sizes",
                     "cboEI"}};
@@ -52,7 +52,7 @@ void lookupCore(Run& run) {
 
 void lookupBobbinForRun(Run& run) {
   run.shape = selectedShape(run.sheet);
-  lookupBobbin(run.EI.value().value(), run.shape, run.bobbin);
+  lookupBobbin(run.EI.value().value(), run.shape, run.userCores, run.bobbin);
   if (run.shape != BobbinShape::DoubleSection) return;
   bool previousNotANumber = false;
   for (;;) {

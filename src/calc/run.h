@@ -12,14 +12,16 @@
 #include "tables/bobbin.h"
 #include "tables/lamination.h"
 #include "tables/magnet_wire.h"
+#include "tables/user_core.h"
 
 namespace eisheet {
 
 struct Run {
-  Run(DesignSheet& s, Platform& p) : sheet(s), platform(p) {}
+  Run(DesignSheet& s, Platform& p, UserCores u = {}) : sheet(s), platform(p), userCores(u) {}
 
   DesignSheet& sheet;
   Platform& platform;
+  UserCores userCores;  // the designer's sizes, looked up after the built-in ones
 
   // Writes a computed value as its number text.
   void write(Field field, Real value) {

@@ -27,8 +27,8 @@ RunFigures figuresOf(Run& run) {
   return figures;
 }
 
-std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFigures* figures) {
-  Run run(sheet, platform);
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFigures* figures, UserCores userCores) {
+  Run run(sheet, platform, userCores);
   auto error = runCalculation(run);
   if (figures) *figures = figuresOf(run);
   if (error) return error;
@@ -44,11 +44,15 @@ std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFi
 }  // namespace
 
 std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform) {
-  return calculate(sheet, platform, nullptr);
+  return calculate(sheet, platform, nullptr, {});
 }
 
-std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFigures& figures) {
-  return calculate(sheet, platform, &figures);
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, UserCores userCores) {
+  return calculate(sheet, platform, nullptr, userCores);
+}
+
+std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFigures& figures, UserCores userCores) {
+  return calculate(sheet, platform, &figures, userCores);
 }
 
 }  // namespace eisheet

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/numbers.h"
 #include "sheet/message_text.h"
+#include "user_tables/core_table_json.h"
 #include "sheet/utf8.h"
 
 namespace eisheet {
@@ -10,9 +12,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// The file nests two levels at most ({"fields": {...}}); deeper input is refused while it is
-// read, before it can take much memory.
-constexpr int kMaxDepth = 3;
+// The file nests four levels at most ({"lamination": {"bobbins": {"Sleeve": {...}}}}); deeper
+// input is refused while it is read, before it can take much memory.
+constexpr int kMaxDepth = 4;
 struct TooDeep {};
 
 // A name from the file in a message: quoted, and cut short (at a character's start) when long.
@@ -78,6 +80,19 @@ std::optional<DesignError> readDrawn(const json& drawn, std::vector<std::string>
   return std::nullopt;
 }
 
+std::optional<DesignError> readLamination(const json& object, const DesignSheet& sheet,
+                                          std::optional<UserCore>& lamination) {
+  UserCore row;
+  if (auto problem = readCoreRow(object, row)) return fault("\"lamination\": " + *problem);
+  if (auto problem = checkCoreRow(row)) return fault("\"lamination\": " + *problem);
+  double size = 0;
+  if (readNumber(sheet.text(Field::cboEI), size) != ReadStatus::Ok || size != row.size)
+    return fault("\"lamination\" is of size " + shortestText(row.size) + ", the sheet's cboEI is " +
+                 inQuotes(sheet.text(Field::cboEI)));
+  lamination = std::move(row);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string writeDesign(const Design& design) {
@@ -92,6 +107,7 @@ std::string writeDesign(const Design& design) {
   file["fields"] = std::move(fields);
   file["options"] = std::move(options);
   file["drawn"] = design.drawn;
+  if (design.lamination) file["lamination"] = coreRowJson(*design.lamination);
   return file.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
 }
 
@@ -127,15 +143,20 @@ DesignOrError parseDesign(std::string_view bytes) {
                  std::to_string(kDesignVersion) + ")");
 
   Design design;
+  const json* lamination = nullptr;
   for (const auto& [key, value] : file.items()) {
     std::optional<DesignError> error;
     if (key == "format" || key == "version") continue;
     if (key == "fields") error = readFields(value, design.sheet);
     else if (key == "options") error = readOptions(value, design.sheet);
     else if (key == "drawn") error = readDrawn(value, design.drawn);
+    else if (key == "lamination") lamination = &value;
     else error = fault("unknown entry " + inQuotes(key));
     if (error) return *error;
   }
+  // After the fields, wherever the file puts it: the row must be of the sheet's size.
+  if (lamination)
+    if (auto error = readLamination(*lamination, design.sheet, design.lamination)) return *error;
   return design;
 }
 

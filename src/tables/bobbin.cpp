@@ -28,9 +28,11 @@ constexpr BobbinRow kBobbins[] = {
 
 std::span<const BobbinRow> bobbinTable() { return kBobbins; }
 
-void lookupBobbin(double size, BobbinShape shape, BobbinData& out) {
+void lookupBobbin(double size, BobbinShape shape, BobbinData& out, const UserBobbin* userRow) {
+  bool found = false;
   for (const BobbinRow& row : kBobbins) {
     if (row.size != size) continue;
+    found = true;
     out.tubeWidth = row.tubeWidth;
     switch (shape) {
       case BobbinShape::Sleeve:
@@ -51,6 +53,13 @@ void lookupBobbin(double size, BobbinShape shape, BobbinData& out) {
         break;
     }
     break;
+  }
+  if (!found && userRow) {
+    out.tubeWidth = userRow->tubeWidth;
+    out.holeWidth = userRow->holeWidth;
+    out.windingDepth = userRow->windingDepth;
+    out.sectionLength = userRow->sectionLength;
+    if (shape == BobbinShape::DoubleSection) out.secondSectionLength = userRow->secondSectionLength;
   }
   out.primaryArea = out.windingDepth * out.sectionLength;
   out.secondaryArea = shape == BobbinShape::DoubleSection

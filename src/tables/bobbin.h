@@ -30,10 +30,21 @@ struct BobbinRow {
 
 std::span<const BobbinRow> bobbinTable();
 
+// The bobbin of one shape for a size of the designer's own.
+struct UserBobbin {
+  double tubeWidth = 0;            // mm
+  double holeWidth = 0;            // mm
+  double windingDepth = 0;         // mm
+  double sectionLength = 0;        // mm
+  double secondSectionLength = 0;  // mm, DoubleSection only
+  friend bool operator==(const UserBobbin&, const UserBobbin&) = default;
+};
+
 // Fills `out` for `size` and `shape`: dimensions of the matching row (left as they are when no
 // row matches), the two winding areas and the sizing fraction. Does not ask the section
-// question; swapSections() applies its answer.
-void lookupBobbin(double size, BobbinShape shape, BobbinData& out);
+// question; swapSections() applies its answer. `userRow`, when given, stands for the size when no
+// row of the table matches it.
+void lookupBobbin(double size, BobbinShape shape, BobbinData& out, const UserBobbin* userRow = nullptr);
 void swapSections(BobbinData& data);
 
 }  // namespace eisheet

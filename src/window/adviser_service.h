@@ -10,6 +10,7 @@
 #include <string>
 
 #include "sheet/design_sheet.h"
+#include "tables/user_core.h"
 
 class QDialog;
 class QWidget;
@@ -20,9 +21,11 @@ class AdviserService {
  public:
   virtual ~AdviserService() = default;
   // The dialog 选铁心 (object name "coreAdviser") sweeping `sheet`, not yet shown, deleted when
-  // closed; `chosen` gets the size and stack of the candidate the user applies.
+  // closed; `chosen` gets the size and stack of the candidate the user applies. `userCores`, the
+  // designer's sizes, are swept after the built-in ones.
   virtual QDialog* adviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
-                                 QWidget* parent, std::function<void(const QString&, const QString&)> chosen) = 0;
+                                 QWidget* parent, std::function<void(const QString&, const QString&)> chosen,
+                                 std::vector<UserCore> userCores = {}) = 0;
 };
 
 // The adviser's module to load on first use (the executable names the one next to the window's).

@@ -22,6 +22,7 @@
 #include <map>
 
 #include "commands/calculate.h"
+#include "design_file/design_lamination.h"
 #include "commands/clear.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
@@ -309,6 +310,7 @@ Design Form1::design() const {
   for (const OptionInfo& info : allOptions())
     if (isChecked(info.option)) design.sheet.select(info.option);
   for (const DrawnLine& line : drawn_) design.drawn.push_back(line.text.toStdString());
+  design.lamination = laminationRowFor(design.sheet, userCores_);
   return design;
 }
 
@@ -387,7 +389,7 @@ void Form1::cmdcaculate_Click() {
   running_ = true;
   readControls();
   lastFigures_ = RunFigures();
-  lastError_ = calculate(sheet_, *this, lastFigures_);
+  lastError_ = calculate(sheet_, *this, lastFigures_, userCores_);
   // The run wrote into the sheet; the controls show all of it at once.
   writeControls();
   update();

@@ -23,6 +23,7 @@
 #include "locale/utf8_translations.h"
 #include "window/print_service.h"
 #include "sheet/platform.h"
+#include "tables/user_core.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -83,6 +84,11 @@ class Form1 : public QWidget, public Platform {
   // shows the candidate's row.
   void applyCandidate(const QString& size, const QString& stack);
 
+  // The designer's own sizes, by size: known to Calculate and the adviser beside the built-in
+  // ones, and listed in cboEI after them.
+  const std::vector<UserCore>& userCores() const { return userCores_; }
+  void setUserCores(std::vector<UserCore> cores);
+
   // Platform
   std::string longDate() override;
   void clearDrawing() override;
@@ -141,6 +147,7 @@ class Form1 : public QWidget, public Platform {
   std::optional<CalcError> lastError_;
   RunFigures lastFigures_;
   Utf8Translations translations_;  // the data lines' fixed texts
+  std::vector<UserCore> userCores_;
 };
 
 }  // namespace eisheet

@@ -71,7 +71,7 @@ void Form1::openCoreAdviser() {
   QPointer<Form1> form(this);
   QDialog* dialog = service->adviserDialog(sheet, answer, this, [form, answer](const QString& size, const QString& stack) {
     if (form) form->applyCandidate(size, stack, answer);
-  });
+  }, userCores_);
   dialog->open();
 }
 
@@ -90,7 +90,7 @@ void Form1::applyCandidate(const QString& size, const QString& stack,
   const Option printChoice = sheet_.selected(Frame::FrameQ2);
   AnsweredPlatform platform(*this, sectionAnswer);
   lastFigures_ = RunFigures();
-  lastError_ = runCandidateSteps(sheet_, {size.toStdString(), stack.toStdString()}, platform, lastFigures_);
+  lastError_ = runCandidateSteps(sheet_, {size.toStdString(), stack.toStdString()}, platform, lastFigures_, userCores_);
   sheet_.select(printChoice);
   writeControls();
   update();

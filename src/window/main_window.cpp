@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "design_file/design_file_io.h"
+#include "lamination_dialog/lamination_file.h"
 #include "locale/sheet_language.h"
 #include "sheet/platform.h"
 #include "window/buildup_service.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   scroll_->setWidget(form_);
   setCentralWidget(scroll_);
   buildMenus();
+  useLaminationsFile(ownLaminationsFile());
   connect(form_, &Form1::edited, this, &MainWindow::updateTitle);
   // The sheet judged beside the menus: the window keeps its height.
   checks_ = new SheetChecksLine(menuBar());
@@ -100,6 +102,7 @@ void MainWindow::buildMenus() {
   QMenu* tools = menu("menuTools");
   add(tools, "actionCoreAdviser", [this] { form_->openCoreAdviser(); });
   add(tools, "actionBuildUp", &MainWindow::openBuildUp)->setVisible(bool(buildUpDialogMaker()));
+  add(tools, "actionLaminationTable", &MainWindow::openLaminationTable);
 
   // Each language by its own name, the menu by both: found whichever language is shown.
   tools->addSeparator();
@@ -136,6 +139,7 @@ void MainWindow::translateMenus() {
       {"menuTools", tr("工具(&T)")},
       {"actionCoreAdviser", tr("选铁心(&C)…")},
       {"actionBuildUp", tr("绕组排布(&B)…")},
+      {"actionLaminationTable", tr("铁心表(&L)…")},
       {"menuHelp", tr("帮助(&H)")},
       {"actionAbout", tr("关于(&A)")},
   };
@@ -223,6 +227,7 @@ bool MainWindow::openDesign(const QString& file) {
                                                 QString::fromStdString(error->message));
     return false;
   }
+  takeDesignRow(std::get<Design>(loaded));
   showDesign(std::get<Design>(loaded), QFileInfo(file).absoluteFilePath());
   addRecentDesign(file_);
   return true;

@@ -37,6 +37,13 @@ class MainWindow : public QMainWindow {
   bool openDesign(const QString& file);
   bool saveDesignTo(const QString& file);
 
+  // The designer's lamination table: read from the data folder at the start (a file that cannot
+  // be taken is said and left out), edited in the dialog 铁心表 and saved there on OK.
+  void openLaminationTable();
+  const QString& laminationsFile() const { return laminationsFile_; }
+  // Reads the table from `file` (the data folder's at the start; the tests' own elsewhere).
+  void useLaminationsFile(const QString& file);
+
   // The size that shows menu bar and sheet whole, bounded by the screen's available area.
   QSize fittingSize() const;
 
@@ -68,6 +75,9 @@ class MainWindow : public QMainWindow {
   // A file dialog of the window's own (tests find it by its object name); empty when cancelled.
   QString askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix);
   void warn(const QString& objectName, const QString& text);
+  bool saveLaminations(const std::vector<UserCore>& rows);
+  // An opened design's row joins the table; where the table's row differs, the user chooses.
+  void takeDesignRow(const Design& design);
 
   Form1* form_;
   SheetChecksLine* checks_;
@@ -76,6 +86,7 @@ class MainWindow : public QMainWindow {
   QPointer<QDialog> buildUp_;
   QString file_;
   Design saved_;  // what the file holds, or a new sheet
+  QString laminationsFile_;
 };
 
 }  // namespace eisheet

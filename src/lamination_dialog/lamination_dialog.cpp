@@ -1,0 +1,220 @@
+#include "lamination_dialog/lamination_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "lamination_dialog/lamination_file.h"
+#include "lamination_dialog/lamination_model.h"
+#include "user_tables/core_table.h"
+#include "user_tables/core_table_csv.h"
+
+namespace eisheet {
+namespace {
+
+QPushButton* button(const char* name) {
+  auto* b = new QPushButton;
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+LaminationDialog::LaminationDialog(std::vector<UserCore> userRows, SaveRows save, QWidget* parent)
+    : QDialog(parent),
+      model_(new LaminationModel(std::move(userRows), this)),
+      table_(new QTableView),
+      intro_(new QLabel),
+      message_(new QLabel),
+      add_(button("addLamination")),
+      duplicate_(button("duplicateLamination")),
+      delete_(button("deleteLamination")),
+      import_(button("importCsv")),
+      export_(button("exportCsv")),
+      save_(std::move(save)) {
+  setObjectName(QStringLiteral("laminationTable"));
+  intro_->setWordWrap(true);
+  message_->setObjectName(QStringLiteral("laminationMessage"));
+  message_->setWordWrap(true);
+  message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  table_->setObjectName(QStringLiteral("laminations"));
+  table_->setModel(model_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  connect(model_, &LaminationModel::refused, this, &LaminationDialog::showMessage);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateButtons(); });
+
+  connect(add_, &QPushButton::clicked, this, &LaminationDialog::addRow);
+  connect(duplicate_, &QPushButton::clicked, this, &LaminationDialog::duplicateRow);
+  connect(delete_, &QPushButton::clicked, this, &LaminationDialog::deleteRow);
+  connect(import_, &QPushButton::clicked, this, [this] {
+    if (const QString file = askFile(false); !file.isEmpty()) importCsv(file);
+  });
+  connect(export_, &QPushButton::clicked, this, [this] {
+    if (const QString file = askFile(true); !file.isEmpty()) exportCsv(file);
+  });
+
+  auto* rowButtons = new QHBoxLayout;
+  for (QPushButton* b : {add_, duplicate_, delete_}) rowButtons->addWidget(b);
+  rowButtons->addStretch(1);
+  rowButtons->addWidget(import_);
+  rowButtons->addWidget(export_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &LaminationDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(intro_);
+  layout->addWidget(table_, 1);
+  layout->addLayout(rowButtons);
+  layout->addWidget(message_);
+  layout->addWidget(buttons);
+  translate();
+  table_->resizeColumnsToContents();
+  updateButtons();
+
+  // As large as the table wants, within the screen the dialog opens on; the table scrolls.
+  const QScreen* on = parent ? parent->screen() : screen();
+  QSize wanted(1180, 600);
+  if (on) wanted = wanted.boundedTo(on->availableSize() * 0.92);
+  resize(wanted);
+}
+
+QString LaminationDialog::message() const { return message_->text(); }
+
+void LaminationDialog::translate() {
+  setWindowTitle(tr("铁心表"));
+  intro_->setText(tr("内置的 14 种规格只读；自己的规格可以编辑（双击单元格），尺寸单位 mm。规格即叠片宽度，也是铁心尺寸 EI 里选的数。"));
+  add_->setText(tr("添加"));
+  duplicate_->setText(tr("复制"));
+  delete_->setText(tr("删除"));
+  import_->setText(tr("导入 CSV…"));
+  export_->setText(tr("导出 CSV…"));
+  emit model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+}
+
+void LaminationDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) translate();
+  QDialog::changeEvent(event);
+}
+
+void LaminationDialog::showMessage(const QString& text) { message_->setText(text); }
+
+int LaminationDialog::currentRow() const {
+  const QModelIndex current = table_->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void LaminationDialog::updateButtons() {
+  const int row = currentRow();
+  duplicate_->setEnabled(row >= 0);
+  delete_->setEnabled(row >= 0 && !model_->isBuiltIn(row));
+}
+
+void LaminationDialog::addRow() {
+  const int row = model_->addRow(UserCore{});
+  table_->setCurrentIndex(model_->index(row, 0));
+  table_->scrollTo(model_->index(row, 0));
+  updateButtons();
+  showMessage(tr("新的一行：填上规格和各个尺寸。"));
+}
+
+void LaminationDialog::duplicateRow() {
+  const int from = currentRow();
+  if (from < 0) return;
+  UserCore copy = model_->rowAt(from);
+  copy.size = 0;  // a size is a row's key: the copy takes a new one
+  if (model_->isBuiltIn(from)) copy.note.clear();
+  const int row = model_->addRow(copy);
+  table_->setCurrentIndex(model_->index(row, 0));
+  table_->scrollTo(model_->index(row, 0));
+  updateButtons();
+  showMessage(tr("第 %1 行的副本：填上新的规格。").arg(from + 1));
+}
+
+void LaminationDialog::deleteRow() {
+  const int row = currentRow();
+  if (row < 0 || model_->isBuiltIn(row)) return;
+  model_->removeUserRow(row);
+  updateButtons();
+  showMessage({});
+}
+
+QString LaminationDialog::askFile(bool saving) {
+  QFileDialog dialog(this, saving ? tr("导出 CSV") : tr("导入 CSV"));
+  dialog.setObjectName(QStringLiteral("fileDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(tr("CSV (*.csv)"));
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+bool LaminationDialog::importCsv(const QString& file) {
+  auto bytes = readSmallFile(file, static_cast<qint64>(kMaxCoreTableBytes));
+  if (auto* problem = std::get_if<QString>(&bytes)) {
+    showMessage(tr("无法导入 (cannot be imported): ") + *problem);
+    return false;
+  }
+  const QByteArray& data = std::get<QByteArray>(bytes);
+  CoreTableOrError parsed = parseCoreCsv(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+  if (auto* error = std::get_if<CoreTableError>(&parsed)) {
+    showMessage(tr("无法导入 (cannot be imported): ") + QLatin1Char('"') + file + QStringLiteral("\": ") +
+                QString::fromStdString(error->message));
+    return false;
+  }
+  const auto& rows = std::get<std::vector<UserCore>>(parsed);
+  model_->mergeRows(rows);
+  updateButtons();
+  showMessage(tr("导入了 %n 行。", nullptr, static_cast<int>(rows.size())));
+  return true;
+}
+
+bool LaminationDialog::exportCsv(const QString& file) {
+  const std::string csv = writeCoreCsv(model_->userRows());
+  if (auto problem = saveBytes(file, QByteArray::fromStdString(csv))) {
+    showMessage(tr("无法导出 (cannot be exported): ") + *problem);
+    return false;
+  }
+  showMessage(tr("导出了 %n 行。", nullptr, static_cast<int>(model_->userRows().size())));
+  return true;
+}
+
+void LaminationDialog::accept() {
+  const std::vector<UserCore>& rows = model_->userRows();
+  if (auto error = checkCoreTable(rows)) {
+    showMessage(tr("无法保存铁心表 (the table cannot be saved): ") + QString::fromStdString(error->message));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (checkCoreRow(rows[i]) || error->message.starts_with("row " + std::to_string(i + 1) + ' ') ||
+          error->message.starts_with("row " + std::to_string(i + 1) + ':')) {
+        table_->setCurrentIndex(model_->index(LaminationModel::modelRowOf(i), 0));
+        break;
+      }
+    return;
+  }
+  if (save_)
+    if (auto problem = save_(sortedBySize(rows))) {
+      showMessage(tr("无法保存铁心表 (the table cannot be saved): ") + *problem);
+      return;
+    }
+  QDialog::accept();
+}
+
+}  // namespace eisheet

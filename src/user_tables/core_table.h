@@ -1,0 +1,30 @@
+#pragma once
+// The designer's lamination table: its rows checked one by one and as a whole. A row is taken
+// only when its lamination and its three bobbins can be built: every dimension a number above
+// 0, the tongue and both windows inside the width, each bobbin inside the window.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tables/user_core.h"
+
+namespace eisheet {
+
+struct CoreTableError {
+  std::string message;  // one line, in English, naming the row and the field
+};
+
+// What is wrong with `row` on its own, naming the field; nothing when it can be taken.
+std::optional<std::string> checkCoreRow(const UserCore& row);
+
+// "row 2 (size 30)"; `rowNumber` counts from 1, the size is left out when it is no number above 0.
+std::string rowLabel(std::size_t rowNumber, const UserCore& row);
+
+// The first row that cannot be taken, or a size that is there twice.
+std::optional<CoreTableError> checkCoreTable(UserCores rows);
+
+// The rows by size, as the sheet's size list and the core adviser take them.
+std::vector<UserCore> sortedBySize(UserCores rows);
+
+}  // namespace eisheet

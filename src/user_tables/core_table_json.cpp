@@ -1,0 +1,183 @@
+#include "user_tables/core_table_json.h"
+
+#include <cmath>
+
+#include "sheet/message_text.h"
+#include "sheet/utf8.h"
+
+namespace eisheet {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// {"laminations": [{"bobbins": {"Sleeve": {"tubeWidth": 1}}}]} is as deep as a file goes.
+constexpr int kMaxDepth = 5;
+struct TooDeep {};
+
+constexpr BobbinShape kShapes[] = {BobbinShape::Sleeve, BobbinShape::SingleSection, BobbinShape::DoubleSection};
+
+std::string inQuotes(std::string_view text) {
+  constexpr std::size_t kShown = 60;
+  if (text.size() <= kShown) return '"' + escapedForMessage(text) + '"';
+  std::size_t end = kShown;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return '"' + escapedForMessage(text.substr(0, end)) + "...\"";
+}
+
+std::string parseFault(const nlohmann::json::parse_error& error) {
+  std::string what = error.what();
+  if (const auto tag = what.find("] "); what.starts_with("[json.exception") && tag != std::string::npos)
+    what.erase(0, tag + 2);
+  if (const auto last = what.find("; last read"); last != std::string::npos) what.erase(last);
+  return what;
+}
+
+// A whole number is written without a point, so that 25 stays 25 through a round trip.
+json number(double value) {
+  if (value == std::floor(value) && std::fabs(value) < 1e15) return static_cast<std::int64_t>(value);
+  return value;
+}
+
+// The member after the last dot of a field's name: "Sleeve.tubeWidth" -> "tubeWidth".
+std::string_view memberName(const UserCoreField& field) {
+  const auto dot = field.name.rfind('.');
+  return dot == std::string_view::npos ? field.name : field.name.substr(dot + 1);
+}
+
+std::optional<std::string> readNumberMember(const json& object, std::string_view shown, const std::string& key,
+                                            double& out) {
+  const auto value = object.find(key);
+  if (value == object.end()) return inQuotes(shown) + " is missing";
+  if (!value->is_number()) return inQuotes(shown) + " is not a number";
+  out = value->get<double>();
+  return std::nullopt;
+}
+
+std::optional<std::string> readBobbin(const json& object, BobbinShape shape, UserCore& row) {
+  const std::string shapeText(shapeName(shape));
+  if (!object.is_object()) return inQuotes("bobbins." + shapeText) + " is not an object";
+  std::size_t known = 0;
+  for (const UserCoreField& field : userCoreFields()) {
+    if (field.shape != shape) continue;
+    ++known;
+    if (auto fault = readNumberMember(object, field.name, std::string(memberName(field)), field.of(row))) return fault;
+  }
+  if (object.size() != known)
+    for (const auto& [key, value] : object.items()) {
+      bool isKnown = false;
+      for (const UserCoreField& field : userCoreFields())
+        isKnown |= field.shape == shape && memberName(field) == key;
+      if (!isKnown) return "unknown entry " + inQuotes(key) + " in " + inQuotes("bobbins." + shapeText);
+    }
+  return std::nullopt;
+}
+
+}  // namespace
+
+json coreRowJson(const UserCore& row) {
+  json object = json::object();
+  object["size"] = number(row.size);
+  object["note"] = row.note;
+  for (const UserCoreField& field : userCoreFields())
+    if (!field.shape && field.name != "size") object[std::string(field.name)] = number(field.of(row));
+  json bobbins = json::object();
+  for (BobbinShape shape : kShapes) {
+    json bobbin = json::object();
+    for (const UserCoreField& field : userCoreFields())
+      if (field.shape == shape) bobbin[std::string(memberName(field))] = number(field.of(row));
+    bobbins[std::string(shapeName(shape))] = std::move(bobbin);
+  }
+  object["bobbins"] = std::move(bobbins);
+  return object;
+}
+
+std::optional<std::string> readCoreRow(const json& object, UserCore& row) {
+  if (!object.is_object()) return std::string("not an object");
+  for (const UserCoreField& field : userCoreFields())
+    if (!field.shape)
+      if (auto fault = readNumberMember(object, field.name, std::string(field.name), field.of(row))) return fault;
+  for (const auto& [key, value] : object.items()) {
+    bool isKnown = key == "note" || key == "bobbins";
+    for (const UserCoreField& field : userCoreFields()) isKnown |= !field.shape && field.name == key;
+    if (!isKnown) return "unknown entry " + inQuotes(key);
+  }
+  if (const auto note = object.find("note"); note != object.end()) {
+    if (!note->is_string()) return std::string("\"note\" is not a string");
+    row.note = note->get<std::string>();
+  }
+  const auto bobbins = object.find("bobbins");
+  if (bobbins == object.end()) return std::string("\"bobbins\" is missing");
+  if (!bobbins->is_object()) return std::string("\"bobbins\" is not an object");
+  for (const auto& [key, value] : bobbins->items()) {
+    bool isShape = false;
+    for (BobbinShape shape : kShapes) isShape |= shapeName(shape) == key;
+    if (!isShape) return "unknown bobbin shape " + inQuotes(key);
+  }
+  for (BobbinShape shape : kShapes) {
+    const auto bobbin = bobbins->find(std::string(shapeName(shape)));
+    if (bobbin == bobbins->end()) return inQuotes("bobbins." + std::string(shapeName(shape))) + " is missing";
+    if (auto fault = readBobbin(*bobbin, shape, row)) return fault;
+  }
+  return std::nullopt;
+}
+
+std::string writeCoreTable(UserCores rows) {
+  json file = json::object();
+  file["format"] = kCoreTableFormat;
+  file["version"] = kCoreTableVersion;
+  json list = json::array();
+  for (const UserCore& row : rows) list.push_back(coreRowJson(row));
+  file["laminations"] = std::move(list);
+  return file.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+}
+
+CoreTableOrError parseCoreTable(std::string_view bytes) {
+  auto fault = [](std::string message) { return CoreTableError{std::move(message)}; };
+  if (bytes.size() > kMaxCoreTableBytes)
+    return fault("larger than " + std::to_string(kMaxCoreTableBytes / 1024) + " KiB");
+  if (const auto bad = firstInvalidUtf8(bytes)) return fault("not UTF-8 (byte " + std::to_string(*bad) + ")");
+
+  json file;
+  try {
+    file = json::parse(bytes, [](int depth, json::parse_event_t, json&) {
+      if (depth > kMaxDepth) throw TooDeep{};
+      return true;
+    });
+  } catch (const json::parse_error& error) {
+    return fault("not JSON: " + parseFault(error));
+  } catch (const json::out_of_range&) {
+    return fault("not JSON: a number beyond range");
+  } catch (const TooDeep&) {
+    return fault("not a lamination table: nested deeper than its rows");
+  }
+  if (!file.is_object()) return fault("not a lamination table: not a JSON object");
+  const auto format = file.find("format");
+  if (format == file.end() || !format->is_string() || *format != kCoreTableFormat)
+    return fault("not a lamination table: \"format\" is not \"" + std::string(kCoreTableFormat) + "\"");
+  const auto version = file.find("version");
+  if (version == file.end() || !version->is_number_integer() || *version < 1)
+    return fault("not a lamination table: \"version\" is not a whole number from 1");
+  if (*version > kCoreTableVersion)
+    return fault("made by a newer eisheet (lamination table version " + version->dump() + ", this one reads " +
+                 std::to_string(kCoreTableVersion) + ")");
+  for (const auto& [key, value] : file.items())
+    if (key != "format" && key != "version" && key != "laminations") return fault("unknown entry " + inQuotes(key));
+  const auto list = file.find("laminations");
+  if (list == file.end()) return fault("\"laminations\" is missing");
+  if (!list->is_array()) return fault("\"laminations\" is not a list");
+
+  std::vector<UserCore> rows(list->size());
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (auto problem = readCoreRow((*list)[i], rows[i])) return fault(rowLabel(i + 1, rows[i]) + ": " + *problem);
+  if (auto problem = checkCoreTable(rows)) return *problem;
+  return rows;
+}
+
+std::optional<CoreTableError> readCoreTable(std::string_view bytes, std::vector<UserCore>& table) {
+  CoreTableOrError parsed = parseCoreTable(bytes);
+  if (auto* error = std::get_if<CoreTableError>(&parsed)) return std::move(*error);
+  table = std::get<std::vector<UserCore>>(std::move(parsed));
+  return std::nullopt;
+}
+
+}  // namespace eisheet

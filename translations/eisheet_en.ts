@@ -662,10 +662,10 @@
     <message>
         <source>无法导出 PDF (the PDF cannot be written)
 
-"%1": %2</source>
+&quot;%1&quot;: %2</source>
         <translation>The PDF cannot be written
 
-"%1": %2</translation>
+&quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>关于 eisheet</source>
@@ -683,6 +683,34 @@ A data sheet for small mains transformers on EI laminations
 
 Licence: MIT
 Qt %2</translation>
+    </message>
+    <message>
+        <source>恢复上次的表(&amp;L)</source>
+        <translation>Reopen &amp;last sheet</translation>
+    </message>
+    <message>
+        <source>无法恢复上次的表 (the last sheet cannot be reopened)</source>
+        <translation>The last sheet cannot be reopened</translation>
+    </message>
+    <message>
+        <source>“%1” 已改动。保存改动吗？</source>
+        <translation>“%1” has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>不保存，改动就会丢失。</source>
+        <translation>If you do not save, the changes are lost.</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "design_file/design_file_io.h"
+#include "engine_messages/engine_messages.h"
 #include "last_sheet/last_sheet.h"
 #include "locale/sheet_language.h"
 #include "screen_fit/screen_fit.h"
@@ -232,7 +233,7 @@ bool MainWindow::openDesign(const QString& file) {
   DesignOrError loaded = loadDesign(file.toStdString());
   if (const auto* error = std::get_if<DesignError>(&loaded)) {
     warn(QStringLiteral("designFileError"), tr("无法打开设计文件 (the design file cannot be opened)") + QStringLiteral("\n\n") +
-                                                QString::fromStdString(error->message));
+                                                designMessageText(QString::fromStdString(error->message)));
     return false;
   }
   showDesign(std::get<Design>(loaded), QFileInfo(file).absoluteFilePath());
@@ -245,7 +246,7 @@ bool MainWindow::reopenLastSheet() {
   DesignOrError loaded = loadDesign(lastSheetFile_.toStdString());
   if (const auto* error = std::get_if<DesignError>(&loaded)) {
     warn(QStringLiteral("designFileError"), tr("无法恢复上次的表 (the last sheet cannot be reopened)") +
-                                                QStringLiteral("\n\n") + QString::fromStdString(error->message));
+                                                QStringLiteral("\n\n") + designMessageText(QString::fromStdString(error->message)));
     updateFileMenu();
     return false;
   }
@@ -266,7 +267,7 @@ bool MainWindow::saveDesignTo(const QString& file) {
   const Design design = form_->design();
   if (const auto error = saveDesign(file.toStdString(), design)) {
     warn(QStringLiteral("designFileError"), tr("无法保存设计文件 (the design file cannot be saved)") + QStringLiteral("\n\n") +
-                                                QString::fromStdString(error->message));
+                                                designMessageText(QString::fromStdString(error->message)));
     return false;
   }
   file_ = QFileInfo(file).absoluteFilePath();

@@ -900,7 +900,7 @@ Qt %2</translation>
     </message>
     <message>
         <source>“%1” 已改动。保存改动吗？</source>
-        <translation>“%1” has changed. Save the changes?</translation>
+        <translation>"%1" has changed. Save the changes?</translation>
     </message>
     <message>
         <source>不保存，改动就会丢失。</source>

@@ -37,6 +37,16 @@ check "batch with a file"  2 ''                  '--batch takes its steps alone'
 check "pdf without file"   2 ''                  'needs the design FILE'    --pdf="$tmp/x.pdf"
 check "pdf of a bad file"  1 ''                  '"/nonexistent.eisheet": cannot be read' --pdf="$tmp/x.pdf" /nonexistent.eisheet
 check "pdf to a bad place" 1 ''                  '"/nonexistent/x.pdf"'     --pdf=/nonexistent/x.pdf "$designs/no_fit.eisheet"
+# One language per run: Chinese unless --lang=en (a design file's fault with the engine's own
+# words beside it, as the batch mode prints them), English all through with it.
+missing='"/nonexistent.eisheet": cannot be read: No such file or directory'
+check "pdf of a bad file, Chinese" 1 '' "^eisheet: --pdf: \"/nonexistent.eisheet\"：无法读取：此文件或目录不存在 \($missing\)\$" \
+      --pdf="$tmp/x.pdf" /nonexistent.eisheet
+check "pdf of a bad file, English" 1 '' "^eisheet: --pdf: $missing\$" --lang=en --pdf="$tmp/x.pdf" /nonexistent.eisheet
+check "pdf to a bad place, Chinese" 1 '' '^eisheet: --pdf: "/nonexistent/x.pdf"：无法写入：此文件或目录不存在$' \
+      --pdf=/nonexistent/x.pdf "$designs/no_fit.eisheet"
+check "pdf to a bad place, English" 1 '' '^eisheet: --pdf: "/nonexistent/x.pdf": cannot be written: No such file or directory$' \
+      --lang=en --pdf=/nonexistent/x.pdf "$designs/no_fit.eisheet"
 
 # Control characters of arguments are shown as escapes, on one line.
 check "escaped option"     2 ''                  "Unknown option 'x\\\\x1b\\[2J'" $'--x\e[2J'

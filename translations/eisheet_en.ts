@@ -144,6 +144,201 @@
     </message>
 </context>
 <context>
+    <name>EngineMessage</name>
+    <message>
+        <source>文本 “%1” 不是数字</source>
+        <translation>a text holds &quot;%1&quot;, which is not a number</translation>
+    </message>
+    <message>
+        <source>%1 中的 “%2” 不是数字</source>
+        <translation>%1 holds &quot;%2&quot;, which is not a number</translation>
+    </message>
+    <message>
+        <source>%1 中的 “%2” 超出了计算的范围</source>
+        <translation>%1 holds &quot;%2&quot;, a number beyond the range of the calculation</translation>
+    </message>
+    <message>
+        <source>表中没有铁心规格 EI %1</source>
+        <translation>the lamination size EI %1 is not one of the table&apos;s sizes</translation>
+    </message>
+    <message>
+        <source>回答 %1 超出了计算的范围</source>
+        <translation>the answer %1 is beyond the range of the calculation</translation>
+    </message>
+    <message>
+        <source>分段的问题已取消</source>
+        <translation>the section question was cancelled</translation>
+    </message>
+    <message>
+        <source>无法读取：%1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>无法保存：%1</source>
+        <translation>cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>是文件夹，不是设计文件</source>
+        <translation>is a folder, not a design file</translation>
+    </message>
+    <message>
+        <source>是文件夹</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>大于 %1 KiB</source>
+        <translation>larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8（第 %1 字节）</source>
+        <translation>not UTF-8 (byte %1)</translation>
+    </message>
+    <message>
+        <source>不是 JSON：数字超出范围</source>
+        <translation>not JSON: a number beyond range</translation>
+    </message>
+    <message>
+        <source>不是 JSON：%1</source>
+        <translation>not JSON: %1</translation>
+    </message>
+    <message>
+        <source>不是设计文件：嵌套比一张表深</source>
+        <translation>not a design file: nested deeper than one sheet</translation>
+    </message>
+    <message>
+        <source>不是设计文件：不是 JSON 对象</source>
+        <translation>not a design file: not a JSON object</translation>
+    </message>
+    <message>
+        <source>不是设计文件：“format” 不是 “%1”</source>
+        <translation>not a design file: &quot;format&quot; is not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>不是设计文件：“version” 不是从 1 起的整数</source>
+        <translation>not a design file: &quot;version&quot; is not a whole number from 1</translation>
+    </message>
+    <message>
+        <source>由更新的 eisheet 写成（设计版本 %1，本程序读到版本 %2）</source>
+        <translation>made by a newer eisheet (design version %1, this one reads %2)</translation>
+    </message>
+    <message>
+        <source>“fields” 不是对象</source>
+        <translation>&quot;fields&quot; is not an object</translation>
+    </message>
+    <message>
+        <source>未知的字段 %1</source>
+        <translation>unknown field %1</translation>
+    </message>
+    <message>
+        <source>字段 %1 的值不是字符串</source>
+        <translation>the value of field %1 is not a string</translation>
+    </message>
+    <message>
+        <source>“options” 不是对象</source>
+        <translation>&quot;options&quot; is not an object</translation>
+    </message>
+    <message>
+        <source>未知的框架 %1</source>
+        <translation>unknown frame %1</translation>
+    </message>
+    <message>
+        <source>框架 %1 的选项不是字符串</source>
+        <translation>the option of frame %1 is not a string</translation>
+    </message>
+    <message>
+        <source>框架 %2 中的选项 %1 未知</source>
+        <translation>unknown option %1 in frame %2</translation>
+    </message>
+    <message>
+        <source>选项 %1 不在框架 %2 中</source>
+        <translation>option %1 is not in frame %2</translation>
+    </message>
+    <message>
+        <source>“drawn” 不是列表</source>
+        <translation>&quot;drawn&quot; is not a list</translation>
+    </message>
+    <message>
+        <source>绘制的第 %1 行不是字符串</source>
+        <translation>drawn line %1 is not a string</translation>
+    </message>
+    <message>
+        <source>未知的条目 %1</source>
+        <translation>unknown entry %1</translation>
+    </message>
+    <message>
+        <source>此文件或目录不存在</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>权限被拒绝</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>不允许的操作</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>设备中已没有剩余空间</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>只读文件系统</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>是一个目录</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>不是一个目录</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>符号链接的层数过多</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>输入/输出错误</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>文件过大</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>设备或资源忙</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>没有那个设备或地址</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;：%2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ErrorMessage</name>
     <message>
         <source>类型不匹配</source>
@@ -514,6 +709,17 @@
     <message>
         <source>退  出</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>&quot;%1&quot;：无法写入：%2</source>
+        <translation>&quot;%1&quot;: cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>PDF 的页面无法绘制</source>
+        <translation>the pages of the PDF cannot be drawn</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1194,34 @@ Qt %2</translation>
     <message>
         <source>绕组排布(&amp;B)…</source>
         <translation>Winding &amp;build-up…</translation>
+    </message>
+    <message>
+        <source>恢复上次的表(&amp;L)</source>
+        <translation>Reopen &amp;last sheet</translation>
+    </message>
+    <message>
+        <source>无法恢复上次的表 (the last sheet cannot be reopened)</source>
+        <translation>The last sheet cannot be reopened</translation>
+    </message>
+    <message>
+        <source>“%1” 已改动。保存改动吗？</source>
+        <translation>"%1" has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>不保存，改动就会丢失。</source>
+        <translation>If you do not save, the changes are lost.</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>铁心表(&amp;L)…</source>

@@ -16,6 +16,7 @@
 
 #include "calc/numbers.h"
 #include "adviser_dialog/adviser_model.h"
+#include "screen_fit/screen_fit.h"
 
 namespace eisheet {
 namespace {
@@ -42,7 +43,6 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
       fitsOnly_(new QCheckBox),
       chart_(new QChart) {
   setObjectName(QStringLiteral("coreAdviser"));
-  resize(1180, 620);
 
   sortModel_->setSourceModel(model_);
   table_->setObjectName(QStringLiteral("candidates"));
@@ -85,6 +85,7 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
   layout->addWidget(splitter, 1);
   layout->addWidget(buttons);
   translate();
+  fitToScreen(*this, QSize(1180, 620));
 
   // The sweep takes a few milliseconds: a worker thread keeps the window answering, no progress.
   connect(&sweep_, &QFutureWatcher<std::vector<CandidateRow>>::finished, this, [this] { showRows(); });

@@ -148,9 +148,9 @@ struct Step {
   Option option = Option::Count;
   std::string text = {};  // the field's text, the answer, the file to save
   Design design = {};     // the design loaded
+  std::vector<UserCore> laminations = {};  // the table of --laminations
   double LayerSettings::*setting = nullptr;  // the layer option it sets
   double value = 0;       // the layer option's value, the limit of MaxRegulation, MaxRise
-  std::vector<UserCore> laminations = {};  // the table of --laminations
 };
 
 // The steps that report on the last calculate, and their options: they run after a stop too.

@@ -1,6 +1,8 @@
 #include "design_file/design_file_io.h"
 
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +20,12 @@ DesignError fileFault(const std::filesystem::path& file, std::string what) {
   return DesignError{named(file) + std::move(what)};
 }
 
-std::string systemError(int error) { return std::strerror(error); }
+// The C locale's words whatever the process's locale (a window sets the user's): the messages
+// are English, and scripts match them.
+std::string systemError(int error) {
+  static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c ? ::strerror_l(error, c) : std::strerror(error);
+}
 
 // Closes the descriptor when it goes out of scope.
 class Descriptor {

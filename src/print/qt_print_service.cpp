@@ -2,9 +2,11 @@
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include "print/form1_printer.h"
+#include "screen_fit/screen_fit.h"
 
 namespace eisheet {
 namespace {
@@ -23,6 +25,9 @@ class QtPrintService final : public PrintService {
     dialog.setObjectName(QStringLiteral("printPreview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(*target); });
+    // Most of the screen, the whole page in view.
+    fitToScreen(dialog, shareOfScreen(dialog, 0.9));
+    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) pages->fitInView();
     dialog.exec();
   }
 
@@ -32,6 +37,7 @@ class QtPrintService final : public PrintService {
     printer.setDocName(documentName);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
+    fitToScreen(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     if (!paint(printer)) return printer.printerName();
     return std::nullopt;

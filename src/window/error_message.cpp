@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "engine_messages/engine_messages.h"
 #include "window/field_labels.h"
 
 namespace eisheet {
@@ -47,10 +48,13 @@ QString errorMessageText(const CalcError& error, const QString& fieldText) {
 
   QString message = qs(error.message);
   if (fieldText.size() > kQuotedLength) message.replace(fieldText, shortened(fieldText, kQuotedLength));
-  // "txtH holds …" becomes "铁心迭厚 (txtH) holds …"
+  // "txtH holds "abc", which is not a number" becomes "铁心迭厚 (txtH) 中的 “abc” 不是数字"
   const QString controlName = qs(error.field);
   const bool namedInMessage = !controlName.isEmpty() && message.startsWith(controlName + QLatin1Char(' '));
-  if (namedInMessage) message.replace(0, controlName.size(), named);
+  const QString inLanguageOfSheet =
+      calcMessageText(message, [&](const QString& name) { return name == controlName ? named : name; });
+  if (inLanguageOfSheet != message) message = inLanguageOfSheet;
+  else if (namedInMessage) message.replace(0, controlName.size(), named);
   if (!message.isEmpty()) text += QStringLiteral("\n\n") + shortened(message, kMessageLength);
   if (!error.field.empty() && !namedInMessage)
     text += QLatin1Char('\n') + inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "字段 (field): ")) + named;

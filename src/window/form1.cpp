@@ -26,6 +26,7 @@
 #include "commands/clear.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
+#include "screen_fit/screen_fit.h"
 #include "window/caption_cache.h"
 #include "window/field_labels.h"
 #include "window/form1_fonts.h"
@@ -418,8 +419,8 @@ void Form1::cmdPrint_Click() {
 }
 
 void Form1::cmdexit_Click() {
-  window()->close();  // the main window, when the sheet is inside one
-  QCoreApplication::quit();
+  // The main window, when the sheet is inside one; it may ask to save, and stay.
+  if (window()->close()) QCoreApplication::quit();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -482,6 +483,7 @@ std::optional<std::string> Form1::askSection(std::string_view prompt, bool previ
     label += QStringLiteral("\n\n") + tr("上次的回答不是数字，请输入数字 0 或 1\n(the answer was not a number: enter 0 or 1)");
   dialog.setLabelText(label);
   dialog.setTextValue(QString());
+  fitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
 }

@@ -8,14 +8,18 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <tuple>
 
 #include "design_file/design_file_io.h"
+#include "engine_messages/engine_messages.h"
+#include "last_sheet/last_sheet.h"
 #include "lamination_dialog/lamination_file.h"
 #include "locale/sheet_language.h"
+#include "screen_fit/screen_fit.h"
 #include "sheet/platform.h"
 #include "window/buildup_service.h"
 #include "window/print_service.h"
@@ -39,7 +43,10 @@ std::optional<Language> rememberedLanguage() {
 }
 
 MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
-    : QMainWindow(parent), form_(new Form1(std::move(targets))), scroll_(new QScrollArea(this)) {
+    : QMainWindow(parent),
+      form_(new Form1(std::move(targets))),
+      scroll_(new QScrollArea(this)),
+      lastSheetFile_(defaultLastSheetFile()) {
   setObjectName(QStringLiteral("MainWindow"));
   scroll_->setObjectName(QStringLiteral("sheetScrollArea"));
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -89,6 +96,8 @@ void MainWindow::buildMenus() {
   recentMenu_->setObjectName(QStringLiteral("menuRecent"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
   fillRecentMenu();
+  add(file, "actionReopenLast", &MainWindow::reopenLastSheet);
+  connect(file, &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
   file->addSeparator();
   add(file, "actionSave", &MainWindow::save, QKeySequence::Save);
   add(file, "actionSaveAs", &MainWindow::saveAs, QKeySequence::SaveAs);
@@ -122,6 +131,7 @@ void MainWindow::buildMenus() {
   QMenu* help = menu("menuHelp");
   add(help, "actionAbout", &MainWindow::about);
   translateMenus();
+  updateFileMenu();
 }
 
 void MainWindow::translateMenus() {
@@ -130,6 +140,7 @@ void MainWindow::translateMenus() {
       {"actionNew", tr("新建(&N)")},
       {"actionOpen", tr("打开(&O)…")},
       {"menuRecent", tr("最近的设计(&R)")},
+      {"actionReopenLast", tr("恢复上次的表(&L)")},
       {"actionSave", tr("保存(&S)")},
       {"actionSaveAs", tr("另存为(&A)…")},
       {"actionPrintPreview", tr("打印预览(&V)…")},
@@ -180,6 +191,16 @@ void MainWindow::fillRecentMenu() {
   recentMenu_->setEnabled(!files.isEmpty());
 }
 
+void MainWindow::updateFileMenu() {
+  recentMenu_->setEnabled(!recentDesigns().isEmpty());
+  findChild<QAction*>(QStringLiteral("actionReopenLast"))->setEnabled(QFileInfo(lastSheetFile_).isFile());
+}
+
+void MainWindow::setLastSheetFile(const QString& file) {
+  lastSheetFile_ = file;
+  updateFileMenu();
+}
+
 void MainWindow::updateTitle() {
   const QString name = file_.isEmpty() ? QString() : QStringLiteral(" — ") + QFileInfo(file_).fileName();
   setWindowTitle(QStringLiteral("Form1") + name + QStringLiteral("[*]"));
@@ -209,6 +230,7 @@ QString MainWindow::askFile(bool saving, const QString& caption, const QString& 
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
   if (!file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  fitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }
@@ -224,12 +246,27 @@ bool MainWindow::openDesign(const QString& file) {
   DesignOrError loaded = loadDesign(file.toStdString());
   if (const auto* error = std::get_if<DesignError>(&loaded)) {
     warn(QStringLiteral("designFileError"), tr("无法打开设计文件 (the design file cannot be opened)") + QStringLiteral("\n\n") +
-                                                QString::fromStdString(error->message));
+                                                designMessageText(QString::fromStdString(error->message)));
     return false;
   }
   takeDesignRow(std::get<Design>(loaded));
   showDesign(std::get<Design>(loaded), QFileInfo(file).absoluteFilePath());
   addRecentDesign(file_);
+  updateFileMenu();
+  return true;
+}
+
+bool MainWindow::reopenLastSheet() {
+  DesignOrError loaded = loadDesign(lastSheetFile_.toStdString());
+  if (const auto* error = std::get_if<DesignError>(&loaded)) {
+    warn(QStringLiteral("designFileError"), tr("无法恢复上次的表 (the last sheet cannot be reopened)") +
+                                                QStringLiteral("\n\n") + designMessageText(QString::fromStdString(error->message)));
+    updateFileMenu();
+    return false;
+  }
+  showDesign(std::get<Design>(loaded), {});
+  saved_ = Design{};  // not saved to a file yet
+  updateTitle();
   return true;
 }
 
@@ -244,12 +281,13 @@ bool MainWindow::saveDesignTo(const QString& file) {
   const Design design = form_->design();
   if (const auto error = saveDesign(file.toStdString(), design)) {
     warn(QStringLiteral("designFileError"), tr("无法保存设计文件 (the design file cannot be saved)") + QStringLiteral("\n\n") +
-                                                QString::fromStdString(error->message));
+                                                designMessageText(QString::fromStdString(error->message)));
     return false;
   }
   file_ = QFileInfo(file).absoluteFilePath();
   saved_ = design;
   addRecentDesign(file_);
+  updateFileMenu();
   updateTitle();
   return true;
 }
@@ -299,7 +337,37 @@ void MainWindow::about() {
                          .arg(QStringLiteral(EISHEET_VERSION), QString::fromLatin1(qVersion())));
 }
 
+bool MainWindow::settleUnsavedWork() {
+  const Design now = form_->design();
+  if (now == saved_) return true;
+  if (file_.isEmpty()) {  // ends at once, and is kept
+    if (now == Design{}) return true;
+    if (const QString why = keepLastSheet(lastSheetFile_, now); !why.isEmpty())
+      qWarning("eisheet: the last sheet cannot be kept in %s: %s", qPrintable(lastSheetFile_), qPrintable(why));
+    return true;
+  }
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Form1"),
+                  tr("“%1” 已改动。保存改动吗？").arg(QFileInfo(file_).fileName()),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("saveChangesQuestion"));
+  box.setInformativeText(tr("不保存，改动就会丢失。"));
+  box.button(QMessageBox::Save)->setText(tr("保存"));
+  box.button(QMessageBox::Discard)->setText(tr("不保存"));
+  box.button(QMessageBox::Cancel)->setText(tr("取消"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save: return save();  // a failed save keeps the window
+    case QMessageBox::Discard: return true;
+    default: return false;
+  }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!settleUnsavedWork()) {
+    event->ignore();
+    return;
+  }
   form_->finishDataLines();
   event->accept();
 }

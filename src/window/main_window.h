@@ -47,9 +47,15 @@ class MainWindow : public QMainWindow {
   // The size that shows menu bar and sheet whole, bounded by the screen's available area.
   QSize fittingSize() const;
 
+  // Where a sheet never saved to a file is kept when the window ends (tests choose their own).
+  const QString& lastSheetFile() const { return lastSheetFile_; }
+  void setLastSheetFile(const QString& file);
+
  public slots:
   void newDesign();
   void open();
+  // Shows the sheet the window last ended with unsaved, as a sheet not saved yet.
+  bool reopenLastSheet();
   bool save();
   bool saveAs();
   void printPreview();
@@ -70,6 +76,10 @@ class MainWindow : public QMainWindow {
   void translateMenus();
   static QString designFilter();
   void fillRecentMenu();
+  void updateFileMenu();  // 最近的设计 and 恢复上次的表 enabled when they have something
+  // Before the window ends: changes to a file are saved, discarded or the end cancelled (false);
+  // a sheet never saved is kept as the last sheet.
+  bool settleUnsavedWork();
   void showDesign(const Design& design, const QString& file);
   void updateTitle();
   // A file dialog of the window's own (tests find it by its object name); empty when cancelled.
@@ -85,6 +95,7 @@ class MainWindow : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   QPointer<QDialog> buildUp_;
   QString file_;
+  QString lastSheetFile_;
   Design saved_;  // what the file holds, or a new sheet
   QString laminationsFile_;
 };

@@ -1,8 +1,10 @@
 #include "window/pdf_export_main.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "design_file/design_file_io.h"
+#include "engine_messages/engine_messages.h"
 #include "locale/sheet_language.h"
 #include "window/form1.h"
 #include "window/form1_fonts.h"
@@ -19,14 +21,17 @@ int runPdfExport(int argc, char** argv, const std::string& designFile, const std
 
   eisheet::DesignOrError loaded = eisheet::loadDesign(designFile);
   if (const auto* error = std::get_if<eisheet::DesignError>(&loaded)) {
-    report(error->message);
+    report(eisheet::designMessageText(QString::fromStdString(error->message)).toStdString());
     return 1;
   }
   eisheet::Form1 sheet;
   sheet.setDesign(std::get<eisheet::Design>(loaded));
   const QString problem = eisheet::writeSheetPdf(sheet, {}, QString::fromStdString(pdfFile));
   if (!problem.isEmpty()) {
-    report('"' + pdfFile + "\": " + problem.toStdString());
+    // The run's language throughout: the fault as the design file's are worded, Qt's words for it.
+    report(QCoreApplication::translate("PdfExport", "\"%1\"：无法写入：%2")
+               .arg(QString::fromStdString(pdfFile), problem)
+               .toStdString());
     return 1;
   }
   return 0;

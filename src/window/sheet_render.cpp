@@ -1,5 +1,6 @@
 #include "window/sheet_render.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -65,7 +66,7 @@ QString writeSheetPdf(QWidget& sheet, const QStringList& dataLines, const QStrin
     pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     if (!paintSheetDocument(sheet, dataLines, pdf)) {
       out.cancelWriting();
-      return QStringLiteral("the PDF cannot be written");
+      return QCoreApplication::translate("PdfExport", "PDF 的页面无法绘制");
     }
   }
   if (!out.commit()) return out.errorString();

@@ -2,7 +2,9 @@
 // Answers the modal dialogs of a command as they open, one step per dialog, so that a test
 // can drive the section question and close the error boxes.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,12 +19,14 @@ namespace eisheet::testing {
 class DialogScript {
  public:
   struct Step {
-    enum Kind { Answer, Cancel, CloseMessage } kind;
+    enum Kind { Answer, Cancel, CloseMessage, Press } kind;
     QString text;  // the answer
+    QMessageBox::StandardButton button = QMessageBox::NoButton;  // the message box's button to press
   };
   static Step answer(const QString& text) { return {Step::Answer, text}; }
   static Step cancel() { return {Step::Cancel, {}}; }
   static Step closeMessage() { return {Step::CloseMessage, {}}; }
+  static Step press(QMessageBox::StandardButton button) { return {Step::Press, {}, button}; }
 
   explicit DialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {
     timer_.setInterval(5);
@@ -36,6 +40,9 @@ class DialogScript {
   QStringList messages() const { return filtered(QStringLiteral("message: ")); }
   bool finished() const { return next_ == steps_.size(); }
   int unexpected() const { return unexpected_; }
+  // Per message box seen: its object name and its buttons' texts, left to right as laid out.
+  const QStringList& boxNames() const { return boxNames_; }
+  const std::vector<QStringList>& buttonTexts() const { return buttonTexts_; }
 
  private:
   QStringList filtered(const QString& prefix) const {
@@ -52,7 +59,15 @@ class DialogScript {
     auto* question = qobject_cast<QInputDialog*>(modal);
     auto* message = qobject_cast<QMessageBox*>(modal);
     if (question) seen_ << QStringLiteral("question: ") + question->labelText();
-    if (message) seen_ << QStringLiteral("message: ") + message->text();
+    if (message) {
+      seen_ << QStringLiteral("message: ") + message->text();
+      boxNames_ << message->objectName();
+      QList<QAbstractButton*> buttons = message->buttons();
+      std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+      QStringList texts;
+      for (QAbstractButton* button : buttons) texts << button->text();
+      buttonTexts_.push_back(texts);
+    }
     if (next_ >= steps_.size()) {  // not in the script: get it out of the way
       ++unexpected_;
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
@@ -66,6 +81,8 @@ class DialogScript {
       question->reject();
     } else if (message && step.kind == Step::CloseMessage) {
       message->accept();
+    } else if (message && step.kind == Step::Press && message->button(step.button)) {
+      message->button(step.button)->click();
     } else {
       ++unexpected_;
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
@@ -75,6 +92,8 @@ class DialogScript {
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   QStringList seen_;
+  QStringList boxNames_;
+  std::vector<QStringList> buttonTexts_;
   int unexpected_ = 0;
   QPointer<QWidget> handled_;
   QTimer timer_;

@@ -1,7 +1,7 @@
 #pragma once
-// A main window shown in a folder of the test's own: its printouts go to PDF files there and its
-// settings (recent designs, language) too, so tests running in parallel never meet each other
-// or the user's settings.
+// A main window shown in a folder of the test's own: its printouts go to PDF files there, its
+// settings (recent designs, language) and its last sheet too, so tests running in parallel never
+// meet each other or the user's settings.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ class MainWindowFixture : public ::testing::Test {
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("settings"));
     window = std::make_unique<MainWindow>(PrintTargets{{dir.filePath("lines.pdf")}, {dir.filePath("image.pdf")}});
+    window->setLastSheetFile(dir.filePath("state/last-sheet.eisheet"));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }

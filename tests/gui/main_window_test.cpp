@@ -80,6 +80,7 @@ TEST_F(MainWindowTest, TheFileMenuHasItsCommandsInOrderWithTheStandardShortcuts)
   const MenuEntry entries[] = {
       {"actionNew", "新建(&N)", QKeySequence::New},
       {"actionOpen", "打开(&O)…", QKeySequence::Open},
+      {"actionReopenLast", "恢复上次的表(&L)", QKeySequence::UnknownKey},
       {"actionSave", "保存(&S)", QKeySequence::Save},
       {"actionSaveAs", "另存为(&A)…", QKeySequence::SaveAs},
       {"actionPrintPreview", "打印预览(&V)…", QKeySequence::UnknownKey},
@@ -104,7 +105,7 @@ TEST_F(MainWindowTest, TheFileMenuHasItsCommandsInOrderWithTheStandardShortcuts)
   QStringList order;
   for (QAction* a : file->actions())
     if (!a->isSeparator()) order << (a->menu() ? a->menu()->objectName() : a->objectName());
-  EXPECT_EQ(order, QStringList({"actionNew", "actionOpen", "menuRecent", "actionSave", "actionSaveAs",
+  EXPECT_EQ(order, QStringList({"actionNew", "actionOpen", "menuRecent", "actionReopenLast", "actionSave", "actionSaveAs",
                                 "actionPrintPreview", "actionPrintTo", "actionExportPdf", "actionExit"}));
 }
 

@@ -5,6 +5,7 @@
 
 #include "check_families.h"
 #include "report_text.h"
+#include "sheet/winding_rows.h"
 
 namespace eisheet::fuzz {
 namespace {
@@ -25,6 +26,30 @@ bool raisedAgain(const DesignSheet& before, const DesignSheet& after, const std:
       statusOf(before.text(F::txtJ2), &j2) != ReadStatus::Ok || statusOf(after.text(F::txtJ2), &raised) != ReadStatus::Ok)
     return false;
   return numberText(std::floor(100 * j2 + 5) * 0.01) == after.text(F::txtJ2);
+}
+
+// A strand count of 1e15 or more has more digits than its number text keeps. The run that split
+// the wire used the count; the next run, the diameter it wrote now given, reads the count back
+// from its text, so the resistances and weights from that winding on move in their last digits.
+bool strandsReadBackFromText(const DesignSheet& before, const DesignSheet& after) {
+  std::size_t first = kWindingRows.size();
+  for (std::size_t k = 0; k < kWindingRows.size() && first == kWindingRows.size(); ++k) {
+    double strands = 0;
+    if (statusOf(before.text(kWindingRows[k].strands), &strands) == ReadStatus::Ok && strands >= 1e15) first = k;
+  }
+  if (first == kWindingRows.size()) return false;
+  DesignSheet same = after;
+  for (std::size_t k = first; k < kWindingRows.size(); ++k) {
+    for (Field f : {kWindingRows[k].resistance, kWindingRows[k].weight}) {
+      double was = 0, is = 0;
+      if (before.text(f) == after.text(f)) continue;
+      if (statusOf(before.text(f), &was) != ReadStatus::Ok || statusOf(after.text(f), &is) != ReadStatus::Ok ||
+          std::abs(is - was) > 1e-13 * std::abs(was))
+        return false;
+      same.setText(f, before.text(f));
+    }
+  }
+  return same == before;
 }
 
 }  // namespace
@@ -72,6 +97,7 @@ void checkSteady(const Options& options, const DesignSheet& before, const std::s
   for (int i = 2; i <= 3; ++i) {
     if (after[i] == after[i - 1]) continue;
     if (!options.strict && raisedAgain(after[i - 1], after[i], errors[i])) continue;
+    if (!options.strict && strandsReadBackFromText(after[i - 1], after[i])) continue;
     problems.fail("run " + std::to_string(i + 1) + " changed the sheet after run " + std::to_string(i) + where + ":\n" +
                   diffText(after[i - 1], after[i]));
     return;

@@ -85,6 +85,7 @@ TEST(FuzzCorpus, TheFoundInputsPassOnlyByTheirLetThrough) {
   };
   const Found found[] = {
       {"repeat_stop_raises_density_strands", "txtNbb: \"4.8696403349434E+152\" / \"4.86577676755611E+152\""},
+      {"repeat_stop_raises_density_reaches_further", "txtd30: \"0\" / \"2.5\""},
       {"repeat_strands_read_back_from_text", "txtG3: \"9.49172933573861E+305\" / \"9.49172933573868E+305\""},
   };
   fuzz::Options strict;

@@ -13,8 +13,8 @@ struct Options {
   // Also require the third run to end like the second (not only to leave the same sheet).
   bool steadyOutcome = false;
   // Let none of the rules' known exceptions through: the repeated raise of txtJ2 by runs that
-  // stop in secondary 2, and the number text of values next to the largest double, which reads
-  // back as beyond range.
+  // stop in secondary 2, the strand counts read back from a text that rounds them, and the
+  // number text of values next to the largest double, which reads back as beyond range.
   bool strict = false;
   // The Calculate under test; another one only to show that the checks catch a broken engine.
   CalculateFunction calculate = &eisheet::calculate;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "check_families.h"
+#include "field_groups.h"
 #include "report_text.h"
+#include "sheet/winding_rows.h"
 
 namespace eisheet::fuzz {
 namespace {
@@ -13,18 +15,48 @@ using F = Field;
 
 // The one change the rules make on every run: secondary 2, sized from the current density,
 // raises txtJ2 by 0.05 as soon as it has used it; a run that then stops before txtd30 is
-// written leaves txtd30 at 0, so the next run raises it again. Its strands (txtNbb), split
-// from the wire that density gave, are written before such a stop and follow the density.
-bool raisedAgain(const DesignSheet& before, const DesignSheet& after, const std::optional<CalcError>& error) {
-  if (!error) return false;
+// written leaves txtd30 at 0, so the next run raises it again. What that run writes from
+// secondary 2 on follows the density: its strands (txtNbb), split from the wire that density
+// gave, and, where the density lets the run go further before it stops (or to the end), the
+// wire, resistance and weight of secondary 2 and everything written after them.
+bool raisedAgain(const DesignSheet& before, const DesignSheet& after) {
   DesignSheet same = after;
   same.setText(F::txtJ2, before.text(F::txtJ2));
-  same.setText(F::txtNbb, before.text(F::txtNbb));
+  for (std::size_t k = 2; k < kWindingRows.size(); ++k)
+    for (Field f : {kWindingRows[k].strands, kWindingRows[k].diameter, kWindingRows[k].resistance,
+                    kWindingRows[k].weight})
+      same.setText(f, before.text(f));
+  for (Field f : {F::TextK1, F::TextK2}) same.setText(f, before.text(f));
+  for (Field f : voltages()) same.setText(f, before.text(f));
   double d3 = 1, j2 = 0, raised = 0;
   if (same != before || statusOf(before.text(F::txtd30), &d3) != ReadStatus::Ok || d3 != 0 ||
       statusOf(before.text(F::txtJ2), &j2) != ReadStatus::Ok || statusOf(after.text(F::txtJ2), &raised) != ReadStatus::Ok)
     return false;
   return numberText(std::floor(100 * j2 + 5) * 0.01) == after.text(F::txtJ2);
+}
+
+// A strand count of 1e15 or more has more digits than its number text keeps. The run that split
+// the wire used the count; the next run, the diameter it wrote now given, reads the count back
+// from its text, so the resistances and weights from that winding on move in their last digits.
+bool strandsReadBackFromText(const DesignSheet& before, const DesignSheet& after) {
+  std::size_t first = kWindingRows.size();
+  for (std::size_t k = 0; k < kWindingRows.size() && first == kWindingRows.size(); ++k) {
+    double strands = 0;
+    if (statusOf(before.text(kWindingRows[k].strands), &strands) == ReadStatus::Ok && strands >= 1e15) first = k;
+  }
+  if (first == kWindingRows.size()) return false;
+  DesignSheet same = after;
+  for (std::size_t k = first; k < kWindingRows.size(); ++k) {
+    for (Field f : {kWindingRows[k].resistance, kWindingRows[k].weight}) {
+      double was = 0, is = 0;
+      if (before.text(f) == after.text(f)) continue;
+      if (statusOf(before.text(f), &was) != ReadStatus::Ok || statusOf(after.text(f), &is) != ReadStatus::Ok ||
+          std::abs(is - was) > 1e-13 * std::abs(was))
+        return false;
+      same.setText(f, before.text(f));
+    }
+  }
+  return same == before;
 }
 
 }  // namespace
@@ -71,7 +103,8 @@ void checkSteady(const Options& options, const DesignSheet& before, const std::s
   where += ")";
   for (int i = 2; i <= 3; ++i) {
     if (after[i] == after[i - 1]) continue;
-    if (!options.strict && raisedAgain(after[i - 1], after[i], errors[i])) continue;
+    if (!options.strict && raisedAgain(after[i - 1], after[i])) continue;
+    if (!options.strict && strandsReadBackFromText(after[i - 1], after[i])) continue;
     problems.fail("run " + std::to_string(i + 1) + " changed the sheet after run " + std::to_string(i) + where + ":\n" +
                   diffText(after[i - 1], after[i]));
     return;

@@ -77,6 +77,29 @@ TEST(FuzzCorpus, StrictRepeatedRunsOnTheSeeds) {
   }
 }
 
+TEST(FuzzCorpus, TheFoundInputsPassOnlyByTheirLetThrough) {
+  // Inputs the fuzzer found where the rules themselves move the sheet on a repeated run.
+  struct Found {
+    const char* file;
+    const char* moved;  // part of the strict failure text
+  };
+  const Found found[] = {
+      {"repeat_stop_raises_density_strands", "txtNbb: \"4.8696403349434E+152\" / \"4.86577676755611E+152\""},
+      {"repeat_stop_raises_density_reaches_further", "txtd30: \"0\" / \"2.5\""},
+      {"repeat_strands_read_back_from_text", "txtG3: \"9.49172933573861E+305\" / \"9.49172933573868E+305\""},
+  };
+  fuzz::Options strict;
+  strict.strict = true;
+  for (const Found& f : found) {
+    const auto bytes = readFile(fs::path(EISHEET_FUZZ_CORPUS) / f.file);
+    ASSERT_FALSE(bytes.empty()) << f.file;
+    EXPECT_TRUE(fuzz::runOps(bytes).ok) << f.file;
+    const fuzz::Outcome outcome = fuzz::runOps(bytes, strict);
+    EXPECT_NE(outcome.failure.find("run 3 changed the sheet after run 2"), std::string::npos) << f.file << ": " << outcome.failure;
+    EXPECT_NE(outcome.failure.find(f.moved), std::string::npos) << f.file << ": " << outcome.failure;
+  }
+}
+
 // Engines broken on purpose: each must be caught by the checks.
 std::optional<CalcError> writesAnInput(DesignSheet& s, Platform& p) {
   auto e = calculate(s, p);

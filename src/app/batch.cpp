@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view kUsage = R"(Usage:
   eisheet [FILE]             open the data-sheet window, with the design file FILE (.eisheet)
   eisheet --batch STEP...    calculate a sheet headless and print it as JSON
+  eisheet --batch-lines      many sheets in one process: a batch per line of stdin, a JSON line
+                             out for each (see below)
   eisheet --pdf=OUT.pdf FILE write the PDF of the design in FILE (as 导出 PDF… does), headless
   eisheet --version          show the version
   eisheet --help, -h         show this text
@@ -31,7 +33,7 @@ constexpr std::string_view kUsage = R"(Usage:
                              unit and caption in English and Chinese
   --lang=zh|en               the sheet's language for this run. The window: without it, the
                              language chosen in its menu, else the system's (English for an
-                             English locale, else Chinese). --batch and --pdf: Chinese without
+                             English locale, else Chinese). --batch(-lines), --pdf: Chinese without
                              it; with --lang=en the printed data lines' fixed texts and the
                              date (txtRO and the date line) are English, the JSON is the same
 Everything after --batch is a batch step. The window needs a display: without DISPLAY,
@@ -106,6 +108,14 @@ Output on stdout, one JSON object:
      "regulation", "rise"; ["stopped"]), "txtPc", "txtI7", "scaled"}
 Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error, a file that
 --load cannot read or a --save that fails (message on stderr, nothing on stdout).
+
+--batch-lines reads stdin line by line; each line is a JSON array of strings, the steps of one
+--batch on a new sheet, at most 1 MiB, e.g. ["cboEI=35","txtH=15","calculate"]. Each non-blank
+line gets one line on stdout, flushed at once: the object --batch prints, compact, with
+"status" first, the exit status --batch would give: {"status":0,"fields":{...},...}. A usage
+error (status 2), a line that is not a JSON array of strings or is over 1 MiB included, answers
+{"status":2,"usage":"MESSAGE"}, MESSAGE being what --batch writes on stderr, and the next line
+is read. Blank lines get no answer. The exit status is 0 when stdin ends.
 
 Example:
   eisheet --batch cboEI=35 txtH=15 cboU02=12 txtI2=0.5 opt12 calculate
@@ -263,9 +273,9 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
 
 std::string_view usageText() { return kUsage; }
 
-int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-             const std::function<std::string()>& longDate, const TranslateText& translate,
-             const std::filesystem::path& ownLaminationsFile) {
+int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& result, std::ostream& err,
+                const std::function<std::string()>& longDate, const TranslateText& translate,
+                const std::filesystem::path& ownLaminationsFile) {
   std::vector<Step> steps;
   std::optional<std::vector<UserCore>> laminations;
   bool hasCommand = false;
@@ -334,8 +344,11 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   }
 
   using json = nlohmann::ordered_json;
-  json result;
+  // An object that grows copies its members (their keys are const): room for all of them first.
+  result = json::object();
+  result.get_ref<json::object_t&>().reserve(6);
   json fields = json::object();
+  fields.get_ref<json::object_t&>().reserve(allFields().size());
   for (const FieldInfo& info : allFields()) fields[std::string(info.name)] = sheet.text(info.field);
   json options = json::object();
   for (const FrameInfo& frame : allFrames())
@@ -352,8 +365,16 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   if (advice) result["advice"] = adviceJson(*advice);
   if (layers) result["layers"] = std::move(*layers);
   if (checks) result["checks"] = std::move(*checks);
-  out << result.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
   return error ? 1 : 0;
+}
+
+int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+             const std::function<std::string()>& longDate, const TranslateText& translate,
+             const std::filesystem::path& ownLaminationsFile) {
+  nlohmann::ordered_json result;
+  const int status = batchResult(args, result, err, longDate, translate, ownLaminationsFile);
+  if (status != 2) out << result.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  return status;
 }
 
 }  // namespace eisheet

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ using TranslateText = std::function<std::string_view(const char* context, const 
 int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
              const std::function<std::string()>& longDate, const TranslateText& translate = {},
              const std::filesystem::path& ownLaminationsFile = {});
+
+// The batch of `args` without printing it: returns the exit status; for 0 and 1 `result` is
+// the object that runBatch prints, for 2 the message is on `err`.
+int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& result, std::ostream& err,
+                const std::function<std::string()>& longDate, const TranslateText& translate = {},
+                const std::filesystem::path& ownLaminationsFile = {});
 
 // The text of `eisheet --help`.
 std::string_view usageText();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <iostream>
@@ -20,6 +21,7 @@
 
 #include "app/batch.h"
 #include "app/field_list.h"
+#include "app/batch_lines.h"
 #include "sheet/message_text.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
@@ -82,9 +84,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("write the PDF of FILE"), QStringLiteral("OUT.pdf"));
   const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("the sheet's language"), QStringLiteral("zh|en"));
   const QCommandLineOption fields(QStringLiteral("fields"), QStringLiteral("list every control"));
+  const QCommandLineOption batchLines(QStringLiteral("batch-lines"), QStringLiteral("a batch per line of stdin"));
   QCommandLineOption quitAfterShow(QStringLiteral("quit-after-show"), QStringLiteral("end after the first paint"));
   quitAfterShow.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({help, version, pdf, lang, fields, quitAfterShow});
+  parser.addOptions({help, version, pdf, lang, fields, batchLines, quitAfterShow});
   if (!parser.parse(arguments)) return usageError(shown(parser.errorText().toStdString()));
 
   if (parser.isSet(fields)) {  // alone or with --help
@@ -111,10 +114,12 @@ int main(int argc, char** argv) {
   if (files.size() > 1) return usageError("one design file at most, not also \"" + shown(files.at(1).toStdString()) + '"');
   const std::string file = files.isEmpty() ? std::string() : files.front().toLocal8Bit().toStdString();
 
-  if (batchAt < argc) {
+  const bool lines = parser.isSet(batchLines);
+  if (batchAt < argc || lines) {
+    if (lines && batchAt < argc) return usageError("--batch-lines reads its steps from stdin, not after --batch");
     if (!file.empty() || parser.isSet(pdf) || parser.isSet(quitAfterShow))
-      return usageError("--batch takes its steps alone; a design file goes in as --load=FILE");
-    std::vector<std::string_view> steps(argv + batchAt + 1, argv + argc);
+      return usageError(std::string(lines ? "--batch-lines" : "--batch") +
+                        " takes its steps alone; a design file goes in as --load=FILE");
     // Chinese unless --lang says otherwise: the same batch prints the same lines anywhere.
     const eisheet::Language sheetLanguage = language.value_or(eisheet::Language::Chinese);
     const std::unique_ptr<QTranslator> translator = eisheet::sheetTranslator(sheetLanguage);
@@ -127,10 +132,15 @@ int main(int argc, char** argv) {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const std::string ownLaminations =
         dataFolder.isEmpty() ? std::string() : (dataFolder + QStringLiteral("/laminations.json")).toLocal8Bit().toStdString();
-    return eisheet::runBatch(
-        steps, std::cout, std::cerr, [sheetLanguage] { return eisheet::longDate(sheetLanguage, QDate::currentDate()); },
-        [&translations](const char* context, const char* source) { return translations.get(context, source); },
-        ownLaminations);
+    const std::function<std::string()> longDate = [sheetLanguage] {
+      return eisheet::longDate(sheetLanguage, QDate::currentDate());
+    };
+    const eisheet::TranslateText translate = [&translations](const char* context, const char* source) {
+      return translations.get(context, source);
+    };
+    if (lines) return eisheet::runBatchLines(std::cin, std::cout, longDate, translate, ownLaminations);
+    std::vector<std::string_view> steps(argv + batchAt + 1, argv + argc);
+    return eisheet::runBatch(steps, std::cout, std::cerr, longDate, translate, ownLaminations);
   }
 
 #ifdef EISHEET_HAS_WINDOW

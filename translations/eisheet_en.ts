@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>初级绕组区</source>
-        <translation>Primary's area</translation>
+        <translation>Primary&apos;s area</translation>
     </message>
     <message>
         <source>次级绕组区</source>
-        <translation>Secondaries' area</translation>
+        <translation>Secondaries&apos; area</translation>
     </message>
     <message>
         <source>按层能绕下</source>
@@ -1061,11 +1061,11 @@
     </message>
     <message>
         <source>“%1”用了小数逗号，请写作 %2</source>
-        <translation>"%1" has a decimal comma; write %2</translation>
+        <translation>&quot;%1&quot; has a decimal comma; write %2</translation>
     </message>
     <message>
         <source>“%1”不是大于 0 的数</source>
-        <translation>"%1" is not a number above 0</translation>
+        <translation>&quot;%1&quot; is not a number above 0</translation>
     </message>
     <message>
         <source>%1 是内置的规格</source>
@@ -1205,7 +1205,7 @@ Qt %2</translation>
     </message>
     <message>
         <source>“%1” 已改动。保存改动吗？</source>
-        <translation>"%1" has changed. Save the changes?</translation>
+        <translation>&quot;%1&quot; has changed. Save the changes?</translation>
     </message>
     <message>
         <source>不保存，改动就会丢失。</source>
@@ -1241,11 +1241,11 @@ Qt %2</translation>
     </message>
     <message>
         <source>用设计文件里的</source>
-        <translation>Use the design file's</translation>
+        <translation>Use the design file&apos;s</translation>
     </message>
     <message>
         <source>保留铁心表里的</source>
-        <translation>Keep the table's</translation>
+        <translation>Keep the table&apos;s</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
 
 #include "calc/calculation.h"
 #include "calc/numbers.h"
-#include "window/error_message.h"
+#include "sheet_window/error_message.h"
 
 namespace eisheet {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "window/adviser_service.h"
+#include "sheet_window/adviser_service.h"
 
 namespace eisheet {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "window/module_entries.h"
+#include "shell/module_entries.h"
 
 namespace eisheet {
 

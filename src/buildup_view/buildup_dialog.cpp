@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "buildup_view/buildup_view.h"
-#include "window/form1.h"
+#include "sheet_window/form1.h"
 
 namespace eisheet {
 namespace {

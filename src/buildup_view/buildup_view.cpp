@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "buildup_view/buildup_picture.h"
-#include "window/sheet_palette.h"
+#include "sheet_window/sheet_palette.h"
 
 namespace eisheet {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "window/print_service.h"
+#include "sheet_window/print_service.h"
 
 class QImage;
 class QPainter;

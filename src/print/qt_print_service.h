@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "window/print_service.h"
+#include "sheet_window/print_service.h"
 
 namespace eisheet {
 

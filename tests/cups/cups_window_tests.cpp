@@ -26,8 +26,8 @@
 #include "cups_support.h"
 #include "gui/page_checks.h"
 #include "gui/dialog_script.h"
-#include "window/form1.h"
-#include "window/form1_fonts.h"
+#include "sheet_window/form1.h"
+#include "sheet_window/form1_fonts.h"
 #include "test_platform.h"
 
 namespace eisheet {

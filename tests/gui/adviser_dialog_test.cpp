@@ -20,7 +20,7 @@
 #include "test_platform.h"
 #include "adviser_dialog/adviser_dialog.h"
 #include "adviser_dialog/adviser_model.h"
-#include "window/form1.h"
+#include "sheet_window/form1.h"
 
 namespace eisheet {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "dialog_script.h"
 #include "mapped_libraries.h"
-#include "window/adviser_service.h"
-#include "window/form1.h"
-#include "window/main_window.h"
+#include "sheet_window/form1.h"
+#include "shell/main_window.h"
+#include "shell/service_modules.h"
 
 namespace eisheet {
 namespace {

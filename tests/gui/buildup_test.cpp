@@ -19,7 +19,7 @@
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
 #include "test_platform.h"
-#include "window/sheet_palette.h"
+#include "sheet_window/sheet_palette.h"
 
 namespace eisheet {
 namespace {

@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "window/caption_cache.h"
-#include "window/form1_fonts.h"
-#include "window/sheet_caption.h"
+#include "sheet_window/caption_cache.h"
+#include "sheet_window/form1_fonts.h"
+#include "sheet_window/sheet_caption.h"
 
 namespace eisheet {
 namespace {

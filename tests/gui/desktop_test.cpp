@@ -30,10 +30,10 @@
 #include "locale/long_date.h"
 #include "dialog_script.h"
 #include "test_platform.h"
-#include "window/application.h"
-#include "window/field_labels.h"
-#include "window/form1.h"
-#include "window/form1_layout.h"
+#include "shell/application.h"
+#include "sheet_window/field_labels.h"
+#include "sheet_window/form1.h"
+#include "sheet_window/form1_layout.h"
 
 namespace eisheet {
 namespace {

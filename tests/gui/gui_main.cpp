@@ -9,10 +9,9 @@
 #include "adviser_dialog/qt_adviser_service.h"
 #include "buildup_view/buildup_dialog.h"
 #include "print/qt_print_service.h"
-#include "window/form1_fonts.h"
-#include "window/adviser_service.h"
-#include "window/buildup_service.h"
-#include "window/print_service.h"
+#include "sheet_window/form1_fonts.h"
+#include "shell/buildup_service.h"
+#include "shell/service_modules.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -30,8 +30,8 @@
 #include "locale/sheet_language.h"
 #include "adviser_dialog/adviser_dialog.h"
 #include "adviser_dialog/adviser_model.h"
-#include "window/error_message.h"
-#include "window/main_window.h"
+#include "sheet_window/error_message.h"
+#include "shell/main_window.h"
 
 namespace eisheet {
 namespace {

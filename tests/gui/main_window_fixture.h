@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "window/main_window.h"
+#include "shell/main_window.h"
 
 namespace eisheet::testing {
 

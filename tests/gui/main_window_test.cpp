@@ -23,7 +23,7 @@
 #include "dialog_script.h"
 #include "file_dialog_script.h"
 #include "main_window_fixture.h"
-#include "window/main_window.h"
+#include "shell/main_window.h"
 
 namespace eisheet {
 namespace {

@@ -19,8 +19,8 @@
 
 #include "file_dialog_script.h"
 #include "main_window_fixture.h"
-#include "window/main_window.h"
-#include "window/sheet_render.h"
+#include "shell/main_window.h"
+#include "document/sheet_render.h"
 
 namespace eisheet {
 namespace {

@@ -1,0 +1,44 @@
+#pragma once
+// The core adviser's dialog as the window asks for it. Its table and chart (Qt Charts, QtOpenGL,
+// QtConcurrent) are in a module of their own (libeisheet-adviser.so, src/adviser_dialog/),
+// which the shell loads when 工具 → 选铁心… is first chosen: a start loads none of them.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sheet/design_sheet.h"
+#include "tables/user_core.h"
+
+class QDialog;
+class QWidget;
+
+namespace eisheet {
+
+class AdviserService {
+ public:
+  virtual ~AdviserService() = default;
+  // The dialog 选铁心 (object name "coreAdviser") sweeping `sheet`, not yet shown, deleted when
+  // closed; `chosen` gets the size and stack of the candidate the user applies. `userCores`, the
+  // designer's sizes, are swept after the built-in ones.
+  virtual QDialog* adviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
+                                 QWidget* parent, std::function<void(const QString&, const QString&)> chosen,
+                                 std::vector<UserCore> userCores = {}) = 0;
+};
+
+// Where the sheet's adviser dialog comes from: the shell's loader of the adviser's module (or a
+// service linked in by the tests). It gives the service, or nothing with `why` told.
+using AdviserServiceSource = std::function<AdviserService*(QString& why)>;
+void setAdviserServiceSource(AdviserServiceSource source);
+// The service from the source; nothing, with `why` told, when there is none.
+AdviserService* adviserService(QString& why);
+
+}  // namespace eisheet
+
+// The module's factory, resolved by name: a new service owned by the caller.
+#define EISHEET_ADVISER_SERVICE_FACTORY "eisheet_create_adviser_service"
+extern "C" {
+using EisheetCreateAdviserService = eisheet::AdviserService* (*)();
+}

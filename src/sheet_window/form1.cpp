@@ -1,0 +1,497 @@
+#include "sheet_window/form1.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "commands/calculate.h"
+#include "design_file/design_lamination.h"
+#include "commands/clear.h"
+#include "locale/long_date.h"
+#include "locale/sheet_language.h"
+#include "screen_fit/screen_fit.h"
+#include "sheet_window/caption_cache.h"
+#include "sheet_window/field_labels.h"
+#include "sheet_window/form1_fonts.h"
+#include "sheet_window/form1_layout.h"
+#include "sheet_window/sheet_caption.h"
+#include "sheet_window/sheet_combo_box.h"
+#include "sheet_window/sheet_palette.h"
+
+namespace eisheet {
+namespace {
+
+using layout::Control;
+using layout::Kind;
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect pixelRect(const Control& c) {
+  return {layout::toPx(c.left), layout::toPx(c.top), layout::toPx(c.width), layout::toPx(c.height)};
+}
+
+bool isColour(layout::Rgb rgb) { return rgb != layout::kDefault && rgb != layout::kWindow; }
+QColor colourOf(layout::Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+Qt::Alignment alignmentOf(const Control& c) {
+  return c.align == layout::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// Text boxes and combo boxes: the background is the Base role, the text the Text role.
+void colourField(QWidget* widget, const Control& c, const QPalette& windowPalette) {
+  QPalette palette = widget->palette();
+  if (c.back == layout::kWindow)
+    palette.setColor(QPalette::Base, windowPalette.color(QPalette::Window));
+  else if (isColour(c.back))
+    palette.setColor(QPalette::Base, colourOf(c.back));
+  if (isColour(c.fore)) palette.setColor(QPalette::Text, colourOf(c.fore));
+  widget->setPalette(palette);
+}
+
+// Labels and frames paint the Window role themselves when they have a colour of their own.
+void colourPanel(QWidget* widget, const Control& c) {
+  QPalette palette = widget->palette();
+  if (isColour(c.back)) {
+    palette.setColor(QPalette::Window, colourOf(c.back));
+    widget->setAutoFillBackground(true);
+  }
+  if (isColour(c.fore)) palette.setColor(QPalette::WindowText, colourOf(c.fore));
+  widget->setPalette(palette);
+}
+
+// A caption of the sheet's tables in the sheet's language; the tables hold Chinese literals.
+QString translated(const char* context, std::string_view source) {
+  return QCoreApplication::translate(context, std::string(source).c_str());
+}
+
+// The control's font; an English caption that has no short form that fits is set smaller.
+QFont captionFont(const Control& c) {
+  QFont font = fontFor(c);
+  if (c.englishPoints > 0 && sheetLanguage() == Language::English) font.setPointSize(c.englishPoints);
+  return font;
+}
+
+// An editable combo box whose typing is taken as it is typed. QComboBox::setEditable() would
+// build the popup list now rather than when it first opens, and a completer for the box, to be
+// dropped at once; QComboBox::setLineEdit() makes none for an editor that already has one, so the
+// editor borrows `placeholder` and gives it back.
+void makeEditable(QComboBox* combo, QCompleter* placeholder) {
+  auto* editor = new QLineEdit(combo);
+  editor->setPalette(combo->palette());
+  editor->setCompleter(placeholder);
+  combo->setLineEdit(editor);
+  combo->setCompleter(nullptr);
+}
+
+const FrameInfo* frameNamed(std::string_view name) {
+  for (const FrameInfo& info : allFrames())
+    if (info.name == name) return &info;
+  return nullptr;
+}
+
+}  // namespace
+
+Form1::Form1(PrintTargets targets, QWidget* parent)
+    : QWidget(parent),
+      targets_(std::move(targets)),
+      translations_([](const char* context, const char* source) { return QCoreApplication::translate(context, source); }) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Form1"));
+  setFont(uiFont());
+  setPalette(sheetPalette());  // before the controls, which take their colours from it
+  setFixedSize(layout::toPx(layout::kClientWidth), layout::toPx(layout::kClientHeight));
+  buildControls();
+  translateControls();
+  chainTabOrder();
+  reportEdits();
+}
+
+Form1::~Form1() { finishDataLines(); }
+
+void Form1::buildControls() {
+  std::map<std::string_view, QGroupBox*> frames;
+  const QPalette windowPalette = palette();
+  QCompleter noCompletion;
+
+  auto build = [&](const Control& c) {
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+      case Kind::Label: {
+        auto* label = new SheetCaption(this);
+        label->setAlignment(alignmentOf(c) | Qt::AlignTop);
+        colourPanel(label, c);
+        widget = label;
+        break;
+      }
+      case Kind::TextBox: {
+        const Field field = *fieldByName(c.name);
+        auto* edit = new QLineEdit(this);
+        edit->setFont(captionFont(c));  // before the text, which is laid out once, in its own font
+        edit->setText(qs(fieldInfo(field).defaultText));
+        edit->setFrame(c.border);
+        edit->setAlignment(alignmentOf(c) | Qt::AlignVCenter);
+        edit->setCursorPosition(0);
+        colourField(edit, c, windowPalette);
+        edits_[static_cast<std::size_t>(field)] = edit;
+        widget = edit;
+        break;
+      }
+      case Kind::ComboBox: {
+        const Field field = *fieldByName(c.name);
+        const FieldInfo& info = fieldInfo(field);
+        auto* combo = new SheetComboBox(this);
+        combo->setFont(captionFont(c));
+        makeEditable(combo, &noCompletion);
+        combo->setInsertPolicy(QComboBox::NoInsert);  // the list is fixed
+        for (std::string_view choice : info.choices) combo->addItem(qs(choice));
+        combo->setEditText(qs(info.defaultText));
+        combo->lineEdit()->setCursorPosition(0);
+        colourField(combo, c, windowPalette);
+        edits_[static_cast<std::size_t>(field)] = combo->lineEdit();
+        widget = combo;
+        break;
+      }
+      case Kind::Frame: {
+        auto* group = new QGroupBox(this);
+        colourPanel(group, c);
+        frames[c.name] = group;
+        widget = group;
+        break;
+      }
+      case Kind::Option: {
+        const OptionInfo& info = optionInfo(*optionByName(c.name));
+        // Siblings in one frame are exclusive by themselves.
+        auto* button = new QRadioButton(frames.at(c.frame));
+        // Tab stops at the selected option of a frame; the arrow keys move within it.
+        connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+          button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+        button->setFocusPolicy(Qt::ClickFocus);
+        button->setChecked(frameInfo(info.frame).defaultOption == info.option);
+        options_[static_cast<std::size_t>(info.option)] = button;
+        widget = button;
+        break;
+      }
+      case Kind::Button: {
+        auto* button = new QPushButton(this);
+        button->setAutoDefault(false);
+        widget = button;
+        break;
+      }
+    }
+    widget->setObjectName(qs(c.name));
+    widget->setGeometry(pixelRect(c));
+    controls_.emplace_back(c.name, widget);
+  };
+
+  // Labels first: they lie below every other control, as a sheet's printed texts do.
+  for (const Control& c : layout::controls())
+    if (c.kind == Kind::Label) build(c);
+  for (const Control& c : layout::controls())
+    if (c.kind != Kind::Label) build(c);
+
+  for (QLineEdit* edit : edits_) {
+    edit->setMaxLength(std::numeric_limits<int>::max());  // a field holds any text, as the sheet does
+    connect(edit, &QLineEdit::returnPressed, this, &Form1::cmdcaculate_Click);
+  }
+  auto clicked = [this](const char* name, void (Form1::*slot)()) {
+    connect(static_cast<QPushButton*>(control(name)), &QPushButton::clicked, this, slot);
+  };
+  clicked("cmdcaculate", &Form1::cmdcaculate_Click);
+  clicked("cmdclear", &Form1::cmdclear_Click);
+  clicked("cmdPrint", &Form1::cmdPrint_Click);
+  clicked("cmdexit", &Form1::cmdexit_Click);
+}
+
+void Form1::translateControls() {
+  const FieldLabels labels = fieldLabels();
+  for (const Control& c : layout::controls()) {
+    QWidget* widget = control(c.name);
+    widget->setFont(captionFont(c));
+    switch (c.kind) {
+      case Kind::Label: {
+        auto* label = static_cast<QLabel*>(widget);
+        label->setText(translated("Form1", c.caption));
+        // A label that has room for one line only keeps it whole and is cut at its right edge,
+        // rather than wrapping its last characters out of sight.
+        label->setWordWrap(layout::toPx(c.height) >= 2 * CaptionCache::forWindow().lineSpacing(label->font()));
+        break;
+      }
+      case Kind::TextBox:
+      case Kind::ComboBox: {  // a screen reader names a field by the sheet's captions; a combo's editor too
+        const Field f = *fieldByName(c.name);
+        for (QWidget* named : {widget, static_cast<QWidget*>(edits_[static_cast<std::size_t>(f)])})
+          named->setAccessibleName(labels[static_cast<std::size_t>(f)]);
+        break;
+      }
+      case Kind::Frame:
+        static_cast<QGroupBox*>(widget)->setTitle(translated("Sheet", frameNamed(c.name)->caption));
+        break;
+      case Kind::Option:
+        static_cast<QRadioButton*>(widget)->setText(translated("Sheet", optionInfo(*optionByName(c.name)).caption));
+        break;
+      case Kind::Button: static_cast<QPushButton*>(widget)->setText(translated("Form1", c.caption)); break;
+    }
+  }
+}
+
+void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    translations_.clear();
+    translateControls();
+    update();  // the drawn lines are painted in the new language
+  }
+  QWidget::changeEvent(event);
+}
+
+// Tab order: by group (inputs first), then in reading order: rows from top to bottom, a row
+// being the controls whose middles lie within 150 twips of its first one, left to right.
+void Form1::chainTabOrder() {
+  struct Stop {
+    layout::TabGroup group;
+    int middle, left, row;
+    QWidget* widget;
+  };
+  std::vector<Stop> stops;
+  for (const Control& c : layout::controls()) {
+    if (c.tab == layout::TabGroup::None) continue;
+    int left = c.left, top = c.top;
+    if (c.kind == Kind::Option) {
+      const Control* frame = layout::findControl(c.frame);
+      left += frame->left;
+      top += frame->top;
+    }
+    stops.push_back({c.tab, top + c.height / 2, left, 0, control(c.name)});
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+    return a.group != b.group ? a.group < b.group : a.middle < b.middle;
+  });
+  int row = 0, rowMiddle = 0;
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    if (i == 0 || stops[i].group != stops[i - 1].group || stops[i].middle - rowMiddle > 150) {
+      ++row;
+      rowMiddle = stops[i].middle;
+    }
+    stops[i].row = row;
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+    return a.row != b.row ? a.row < b.row : a.left < b.left;
+  });
+  for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+  if (!stops.empty()) stops.front().widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::reportEdits() {
+  for (QLineEdit* edit : edits_) connect(edit, &QLineEdit::textChanged, this, &Form1::edited);
+  for (QRadioButton* button : options_) connect(button, &QRadioButton::toggled, this, &Form1::edited);
+}
+
+Design Form1::design() const {
+  Design design;
+  for (const FieldInfo& info : allFields()) design.sheet.setText(info.field, fieldText(info.field).toStdString());
+  for (const OptionInfo& info : allOptions())
+    if (isChecked(info.option)) design.sheet.select(info.option);
+  for (const DrawnLine& line : drawn_) design.drawn.push_back(line.text.toStdString());
+  design.lamination = laminationRowFor(design.sheet, userCores_);
+  return design;
+}
+
+void Form1::setDesign(const Design& design) {
+  sheet_ = design.sheet;
+  writeControls();
+  drawn_.clear();
+  drawTop_ = 0;
+  for (const std::string& line : design.drawn) drawLine(line);
+  const bool hadResult = lastFigures_.hasLoss || lastFigures_.wound;
+  lastFigures_ = RunFigures();  // of another sheet
+  update();
+  emit edited();
+  if (hadResult) emit calculated();
+}
+
+QWidget* Form1::control(std::string_view name) const {
+  for (const auto& [controlName, widget] : controls_)
+    if (controlName == name) return widget;
+  return nullptr;
+}
+
+QString Form1::fieldText(Field field) const { return edits_[static_cast<std::size_t>(field)]->text(); }
+
+void Form1::setFieldText(Field field, const QString& text) {
+  QLineEdit* edit = edits_[static_cast<std::size_t>(field)];
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
+
+bool Form1::isChecked(Option option) const { return options_[static_cast<std::size_t>(option)]->isChecked(); }
+void Form1::check(Option option) { options_[static_cast<std::size_t>(option)]->setChecked(true); }
+
+QStringList Form1::drawnLines() const {
+  QStringList lines;
+  for (const DrawnLine& line : drawn_) lines << line.text;
+  return lines;
+}
+
+void Form1::readControls() {
+  for (const FieldInfo& info : allFields())
+    sheet_.setText(info.field, fieldText(info.field).toStdString());
+  for (const OptionInfo& info : allOptions())
+    if (isChecked(info.option)) sheet_.select(info.option);
+}
+
+void Form1::writeControls() {
+  for (const FieldInfo& info : allFields()) {
+    const QString text = QString::fromStdString(sheet_.text(info.field));
+    if (fieldText(info.field) != text) setFieldText(info.field, text);
+  }
+  for (const OptionInfo& info : allOptions())
+    if (sheet_.isSelected(info.option) && !isChecked(info.option)) check(info.option);
+}
+
+void Form1::setPrintTargets(PrintTargets targets) {
+  finishDataLines();
+  dataLines_.reset();
+  targets_ = std::move(targets);
+}
+
+void Form1::finishDataLines() {
+  if (dataLines_) dataLines_->finish();
+}
+
+void Form1::report(const CalcError& error) {
+  const std::optional<Field> field = fieldByName(error.field);
+  const QString text = errorMessageText(error, field ? fieldText(*field) : QString());
+  QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("errorMessage"));
+  box.exec();
+}
+
+void Form1::cmdcaculate_Click() {
+  if (running_) return;  // Enter in a field while a run waits for its question
+  running_ = true;
+  readControls();
+  lastFigures_ = RunFigures();
+  lastError_ = calculate(sheet_, *this, lastFigures_, userCores_);
+  // The run wrote into the sheet; the controls show all of it at once.
+  writeControls();
+  update();
+  emit calculated();
+  if (lastError_ && lastError_->kind != ErrorKind::Cancelled) report(*lastError_);
+  running_ = false;
+}
+
+void Form1::cmdclear_Click() {
+  readControls();
+  clearSheet(sheet_, *this);
+  writeControls();
+  lastFigures_ = RunFigures();
+  emit calculated();
+}
+
+void Form1::cmdPrint_Click() {
+  const QImage image = grab().toImage();
+  try {
+    printService().printImage(image, targets_.windowImage);
+    lastError_.reset();
+  } catch (const PrinterError& error) {
+    lastError_ = CalcError{ErrorKind::PrinterFailure, error.what(), {}};
+    report(*lastError_);
+  }
+}
+
+void Form1::cmdexit_Click() {
+  // The main window, when the sheet is inside one; it may ask to save, and stay.
+  if (window()->close()) QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  finishDataLines();
+  event->accept();
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  for (const layout::Rule& rule : layout::rules()) {
+    QPen pen(colourOf(rule.colour), rule.width);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.drawLine(layout::toPx(rule.x1), layout::toPx(rule.y1), layout::toPx(rule.x2),
+                     layout::toPx(rule.y2));
+  }
+  painter.setPen(palette().color(QPalette::WindowText));
+  for (const DrawnLine& line : drawn_) {
+    painter.setFont(line.font);
+    // The sheet keeps the Chinese source ("能绕下"); it is shown in the sheet's language.
+    painter.drawText(QPoint(0, line.top + QFontMetrics(line.font).ascent()),
+                     QCoreApplication::translate("Sheet", line.text.toUtf8().constData()));
+  }
+}
+
+std::string Form1::longDate() { return eisheet::longDate(sheetLanguage(), QDate::currentDate()); }
+
+std::string_view Form1::translate(const char* context, const char* source) { return translations_.get(context, source); }
+
+void Form1::clearDrawing() {
+  const bool hadLines = !drawn_.empty();
+  drawn_.clear();
+  drawTop_ = 0;
+  update();
+  if (hadLines) emit edited();
+}
+
+void Form1::drawLine(std::string_view text) {
+  // Each line keeps the font it was drawn in; the next one starts below it.
+  const QFont current = font();
+  drawn_.push_back({qs(text), current, drawTop_});
+  drawTop_ += QFontMetrics(current).height();
+  update();
+  emit edited();
+}
+
+void Form1::setDrawingFontSize(int points) {
+  QFont drawing = font();
+  drawing.setPointSize(points);
+  setFont(drawing);
+}
+
+std::optional<std::string> Form1::askSection(std::string_view prompt, bool previousNotANumber) {
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("sectionQuestion"));
+  dialog.setWindowTitle(windowTitle());
+  dialog.setInputMode(QInputDialog::TextInput);
+  QString label = translated("Sheet", prompt);
+  if (previousNotANumber)
+    label += QStringLiteral("\n\n") + tr("上次的回答不是数字，请输入数字 0 或 1\n(the answer was not a number: enter 0 or 1)");
+  dialog.setLabelText(label);
+  dialog.setTextValue(QString());
+  fitToScreen(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
+}
+
+void Form1::printLine(std::string_view line) {
+  if (!dataLines_) dataLines_ = printService().dataLineDocument(targets_.dataLines);
+  dataLines_->printLine(line);
+  printedLines_ << qs(line);
+}
+
+}  // namespace eisheet

@@ -1,0 +1,375 @@
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <tuple>
+
+#include "design_file/design_file_io.h"
+#include "engine_messages/engine_messages.h"
+#include "last_sheet/last_sheet.h"
+#include "lamination_dialog/lamination_file.h"
+#include "locale/sheet_language.h"
+#include "screen_fit/screen_fit.h"
+#include "sheet/platform.h"
+#include "shell/buildup_service.h"
+#include "sheet_window/print_service.h"
+#include "shell/recent_designs.h"
+#include "document/sheet_render.h"
+
+#ifndef EISHEET_VERSION
+#error "EISHEET_VERSION must name the program's version"
+#endif
+
+namespace eisheet {
+namespace {
+
+const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
+const QString kLanguageKey = QStringLiteral("language");
+
+}  // namespace
+
+std::optional<Language> rememberedLanguage() {
+  return languageFromCode(QSettings().value(kLanguageKey).toString());
+}
+
+MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
+    : QMainWindow(parent),
+      form_(new Form1(std::move(targets))),
+      scroll_(new QScrollArea(this)),
+      lastSheetFile_(defaultLastSheetFile()) {
+  setObjectName(QStringLiteral("MainWindow"));
+  scroll_->setObjectName(QStringLiteral("sheetScrollArea"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setContentsMargins(0, 0, 0, 0);
+  scroll_->setWidgetResizable(false);
+  scroll_->setWidget(form_);
+  setCentralWidget(scroll_);
+  buildMenus();
+  useLaminationsFile(ownLaminationsFile());
+  connect(form_, &Form1::edited, this, &MainWindow::updateTitle);
+  // The sheet judged beside the menus: the window keeps its height.
+  checks_ = new SheetChecksLine(menuBar());
+  menuBar()->setCornerWidget(checks_, Qt::TopRightCorner);
+  connect(form_, &Form1::calculated, this, [this] { checks_->judge(form_->lastFigures(), form_->lastError()); });
+  connect(checks_, &SheetChecksLine::adviserRequested, form_, &Form1::openCoreAdviser);
+  updateTitle();
+  setMaximumSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
+  resize(fittingSize());
+}
+
+QSize MainWindow::fittingSize() const {
+  const QSize whole(form_->width(), form_->height() + menuBar()->sizeHint().height());
+  const QScreen* on = screen();
+  if (!on) return whole;
+  return whole.boundedTo(on->availableSize());
+}
+
+QString MainWindow::designFilter() { return tr("设计文件 (design files) (*.eisheet)"); }
+
+void MainWindow::buildMenus() {
+  auto menu = [this](const char* name) {
+    QMenu* m = menuBar()->addMenu(QString());
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+  };
+  auto add = [this](QMenu* to, const char* name, auto slot, QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
+    QAction* action = to->addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    if (key != QKeySequence::UnknownKey) action->setShortcuts(key);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  QMenu* file = menu("menuFile");
+  add(file, "actionNew", &MainWindow::newDesign, QKeySequence::New);
+  add(file, "actionOpen", &MainWindow::open, QKeySequence::Open);
+  recentMenu_ = file->addMenu(QString());
+  recentMenu_->setObjectName(QStringLiteral("menuRecent"));
+  connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+  fillRecentMenu();
+  add(file, "actionReopenLast", &MainWindow::reopenLastSheet);
+  connect(file, &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
+  file->addSeparator();
+  add(file, "actionSave", &MainWindow::save, QKeySequence::Save);
+  add(file, "actionSaveAs", &MainWindow::saveAs, QKeySequence::SaveAs);
+  file->addSeparator();
+  add(file, "actionPrintPreview", &MainWindow::printPreview);
+  add(file, "actionPrintTo", &MainWindow::printTo, QKeySequence::Print);
+  add(file, "actionExportPdf", &MainWindow::exportPdf);
+  file->addSeparator();
+  add(file, "actionExit", [this] { form_->cmdexit_Click(); }, QKeySequence::Quit);
+
+  QMenu* tools = menu("menuTools");
+  add(tools, "actionCoreAdviser", [this] { form_->openCoreAdviser(); });
+  add(tools, "actionBuildUp", &MainWindow::openBuildUp)->setVisible(bool(buildUpDialogMaker()));
+  add(tools, "actionLaminationTable", &MainWindow::openLaminationTable);
+
+  // Each language by its own name, the menu by both: found whichever language is shown.
+  tools->addSeparator();
+  QMenu* language = tools->addMenu(QString());
+  language->setObjectName(QStringLiteral("menuLanguage"));
+  language->setTitle(QStringLiteral("语言 / &Language"));
+  auto* languages = new QActionGroup(language);
+  for (const auto& [name, text, value] : {std::tuple{"actionChinese", "中文", Language::Chinese},
+                                          std::tuple{"actionEnglish", "English", Language::English}}) {
+    QAction* action = add(language, name, [this, value] { chooseLanguage(value); });
+    action->setText(QString::fromUtf8(text));
+    action->setCheckable(true);
+    action->setData(languageCode(value));
+    languages->addAction(action);
+  }
+
+  QMenu* help = menu("menuHelp");
+  add(help, "actionAbout", &MainWindow::about);
+  translateMenus();
+  updateFileMenu();
+}
+
+void MainWindow::translateMenus() {
+  const std::pair<const char*, QString> texts[] = {
+      {"menuFile", tr("文件(&F)")},
+      {"actionNew", tr("新建(&N)")},
+      {"actionOpen", tr("打开(&O)…")},
+      {"menuRecent", tr("最近的设计(&R)")},
+      {"actionReopenLast", tr("恢复上次的表(&L)")},
+      {"actionSave", tr("保存(&S)")},
+      {"actionSaveAs", tr("另存为(&A)…")},
+      {"actionPrintPreview", tr("打印预览(&V)…")},
+      {"actionPrintTo", tr("打印到(&P)…")},
+      {"actionExportPdf", tr("导出 PDF(&E)…")},
+      {"actionExit", tr("退出(&X)")},
+      {"menuTools", tr("工具(&T)")},
+      {"actionCoreAdviser", tr("选铁心(&C)…")},
+      {"actionBuildUp", tr("绕组排布(&B)…")},
+      {"actionLaminationTable", tr("铁心表(&L)…")},
+      {"menuHelp", tr("帮助(&H)")},
+      {"actionAbout", tr("关于(&A)")},
+  };
+  for (const auto& [name, text] : texts) {
+    if (auto* m = findChild<QMenu*>(QString::fromLatin1(name))) m->setTitle(text);
+    else findChild<QAction*>(QString::fromLatin1(name))->setText(text);
+  }
+  const QString current = languageCode(sheetLanguage());
+  for (auto* action : findChild<QMenu*>(QStringLiteral("menuLanguage"))->actions())
+    action->setChecked(action->data().toString() == current);
+}
+
+void MainWindow::chooseLanguage(Language language) {
+  if (!installSheetLanguage(language)) {
+    warn(QStringLiteral("errorMessage"), tr("无法加载该语言的翻译 (the translation cannot be loaded)"));
+    return;
+  }
+  QSettings().setValue(kLanguageKey, languageCode(language));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    translateMenus();
+    updateTitle();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::fillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList files = recentDesigns();
+  for (const QString& file : files) {
+    QAction* action = recentMenu_->addAction(QFileInfo(file).fileName());
+    action->setToolTip(file);
+    action->setData(file);
+    connect(action, &QAction::triggered, this, [this, file] { openDesign(file); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::updateFileMenu() {
+  recentMenu_->setEnabled(!recentDesigns().isEmpty());
+  findChild<QAction*>(QStringLiteral("actionReopenLast"))->setEnabled(QFileInfo(lastSheetFile_).isFile());
+}
+
+void MainWindow::setLastSheetFile(const QString& file) {
+  lastSheetFile_ = file;
+  updateFileMenu();
+}
+
+void MainWindow::updateTitle() {
+  const QString name = file_.isEmpty() ? QString() : QStringLiteral(" — ") + QFileInfo(file_).fileName();
+  setWindowTitle(QStringLiteral("Form1") + name + QStringLiteral("[*]"));
+  setWindowModified(form_->design() != saved_);
+}
+
+void MainWindow::showDesign(const Design& design, const QString& file) {
+  form_->setDesign(design);
+  checks_->clearJudgement();
+  file_ = file;
+  saved_ = design;
+  updateTitle();
+}
+
+void MainWindow::warn(const QString& objectName, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Form1"), text, QMessageBox::Ok, this);
+  box.setObjectName(objectName);
+  box.exec();
+}
+
+QString MainWindow::askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix) {
+  QFileDialog dialog(this, caption);
+  dialog.setObjectName(QStringLiteral("fileDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(filter);
+  dialog.setDefaultSuffix(suffix);
+  if (!file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  fitToScreen(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+void MainWindow::newDesign() { showDesign(Design{}, {}); }
+
+void MainWindow::open() {
+  const QString file = askFile(false, tr("打开设计 (open a design)"), designFilter(), QStringLiteral("eisheet"));
+  if (!file.isEmpty()) openDesign(file);
+}
+
+bool MainWindow::openDesign(const QString& file) {
+  DesignOrError loaded = loadDesign(file.toStdString());
+  if (const auto* error = std::get_if<DesignError>(&loaded)) {
+    warn(QStringLiteral("designFileError"), tr("无法打开设计文件 (the design file cannot be opened)") + QStringLiteral("\n\n") +
+                                                designMessageText(QString::fromStdString(error->message)));
+    return false;
+  }
+  takeDesignRow(std::get<Design>(loaded));
+  showDesign(std::get<Design>(loaded), QFileInfo(file).absoluteFilePath());
+  addRecentDesign(file_);
+  updateFileMenu();
+  return true;
+}
+
+bool MainWindow::reopenLastSheet() {
+  DesignOrError loaded = loadDesign(lastSheetFile_.toStdString());
+  if (const auto* error = std::get_if<DesignError>(&loaded)) {
+    warn(QStringLiteral("designFileError"), tr("无法恢复上次的表 (the last sheet cannot be reopened)") +
+                                                QStringLiteral("\n\n") + designMessageText(QString::fromStdString(error->message)));
+    updateFileMenu();
+    return false;
+  }
+  showDesign(std::get<Design>(loaded), {});
+  saved_ = Design{};  // not saved to a file yet
+  updateTitle();
+  return true;
+}
+
+bool MainWindow::save() { return file_.isEmpty() ? saveAs() : saveDesignTo(file_); }
+
+bool MainWindow::saveAs() {
+  const QString file = askFile(true, tr("另存为 (save as)"), designFilter(), QStringLiteral("eisheet"));
+  return !file.isEmpty() && saveDesignTo(file);
+}
+
+bool MainWindow::saveDesignTo(const QString& file) {
+  const Design design = form_->design();
+  if (const auto error = saveDesign(file.toStdString(), design)) {
+    warn(QStringLiteral("designFileError"), tr("无法保存设计文件 (the design file cannot be saved)") + QStringLiteral("\n\n") +
+                                                designMessageText(QString::fromStdString(error->message)));
+    return false;
+  }
+  file_ = QFileInfo(file).absoluteFilePath();
+  saved_ = design;
+  addRecentDesign(file_);
+  updateFileMenu();
+  updateTitle();
+  return true;
+}
+
+void MainWindow::printPreview() {
+  try {
+    printService().preview(this, [this](QPagedPaintDevice& printer) {
+      paintSheetDocument(*form_, form_->printedDataLines(), printer);
+    });
+  } catch (const PrinterError& error) {
+    warn(QStringLiteral("errorMessage"), QString::fromStdString(error.what()));
+  }
+}
+
+void MainWindow::printTo() {
+  try {
+    const std::optional<QString> failed = printService().printWithDialog(
+        this, QStringLiteral("Form1"), [this](QPagedPaintDevice& printer) { return paintSheetDocument(*form_, {}, printer); });
+    if (failed) warn(QStringLiteral("errorMessage"), tr("打印失败 (printing failed): ") + *failed);
+  } catch (const PrinterError& error) {
+    warn(QStringLiteral("errorMessage"), QString::fromStdString(error.what()));
+  }
+}
+
+void MainWindow::exportPdf() {
+  const QString file = askFile(true, tr("导出 PDF (export a PDF)"), kPdfFilter, QStringLiteral("pdf"));
+  if (file.isEmpty()) return;
+  const QString error = writeSheetPdf(*form_, form_->printedDataLines(), file);
+  if (!error.isEmpty())
+    warn(QStringLiteral("errorMessage"),
+         tr("无法导出 PDF (the PDF cannot be written)\n\n\"%1\": %2").arg(file, error));
+}
+
+void MainWindow::openBuildUp() {
+  if (!buildUp_ && buildUpDialogMaker()) buildUp_ = buildUpDialogMaker()(*form_, this);
+  if (!buildUp_) return;
+  buildUp_->show();
+  buildUp_->raise();
+  buildUp_->activateWindow();
+}
+
+void MainWindow::about() {
+  QMessageBox::about(this, tr("关于 eisheet"),
+                     tr("eisheet %1\n小型电源变压器（EI 铁心）设计数据表\n"
+                        "a data sheet for small mains transformers on EI laminations\n\n"
+                        "许可证 (licence): MIT\nQt %2")
+                         .arg(QStringLiteral(EISHEET_VERSION), QString::fromLatin1(qVersion())));
+}
+
+bool MainWindow::settleUnsavedWork() {
+  const Design now = form_->design();
+  if (now == saved_) return true;
+  if (file_.isEmpty()) {  // ends at once, and is kept
+    if (now == Design{}) return true;
+    if (const QString why = keepLastSheet(lastSheetFile_, now); !why.isEmpty())
+      qWarning("eisheet: the last sheet cannot be kept in %s: %s", qPrintable(lastSheetFile_), qPrintable(why));
+    return true;
+  }
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Form1"),
+                  tr("“%1” 已改动。保存改动吗？").arg(QFileInfo(file_).fileName()),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("saveChangesQuestion"));
+  box.setInformativeText(tr("不保存，改动就会丢失。"));
+  box.button(QMessageBox::Save)->setText(tr("保存"));
+  box.button(QMessageBox::Discard)->setText(tr("不保存"));
+  box.button(QMessageBox::Cancel)->setText(tr("取消"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save: return save();  // a failed save keeps the window
+    case QMessageBox::Discard: return true;
+    default: return false;
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!settleUnsavedWork()) {
+    event->ignore();
+    return;
+  }
+  form_->finishDataLines();
+  event->accept();
+}
+
+}  // namespace eisheet

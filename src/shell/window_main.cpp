@@ -1,0 +1,53 @@
+#include "shell/window_main.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include "locale/sheet_language.h"
+#include "shell/application.h"
+#include "sheet_window/caption_cache.h"
+#include "sheet_window/form1_fonts.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// Ends the event loop once the window has painted for the first time.
+class QuitAfterFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !queued_) {
+      queued_ = true;
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool queued_ = false;
+};
+
+}  // namespace
+
+int runWindow(int argc, char** argv, bool quitAfterShow, const std::string& designFile, const std::string& language) {
+  QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("eisheet"));
+  QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
+  eisheet::setUpApplication(app);
+  eisheet::setUpIdentity(app);
+  // --lang for this run, else the language chosen in the menu, else the system's.
+  const auto given = eisheet::languageFromCode(QString::fromStdString(language));
+  eisheet::installSheetLanguage(
+      given.value_or(eisheet::rememberedLanguage().value_or(eisheet::languageForLocale(QLocale::system()))));
+  eisheet::MainWindow window;
+  QuitAfterFirstPaint quitter;
+  if (quitAfterShow) window.form().installEventFilter(&quitter);
+  window.show();
+  if (!designFile.empty()) window.openDesign(QString::fromStdString(designFile));
+  const int status = app.exec();
+  eisheet::CaptionCache::forWindow().save();  // for the next start; a cache that cannot be written is none
+  return status;
+}

@@ -17,8 +17,10 @@ class QtPrintService final : public PrintService {
 
   void printImage(const QImage& image, const PrintTarget& target) override { eisheet::printImage(image, target); }
 
-  void preview(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) override {
+  void preview(QWidget* parent, QPageLayout::Orientation orientation,
+               const std::function<void(QPagedPaintDevice&)>& paint) override {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(orientation);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printPreview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,

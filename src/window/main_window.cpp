@@ -242,7 +242,8 @@ bool MainWindow::saveDesignTo(const QString& file) {
 
 void MainWindow::printPreview() {
   try {
-    printService().preview(this, [this](QPagedPaintDevice& printer) {
+    const QPageLayout::Orientation orientation = sheetDocument(*form_, {}).orientation();
+    printService().preview(this, orientation, [this](QPagedPaintDevice& printer) {
       paintSheetDocument(*form_, form_->printedDataLines(), printer);
     });
   } catch (const PrinterError& error) {
@@ -263,7 +264,7 @@ void MainWindow::printTo() {
 void MainWindow::exportPdf() {
   const QString file = askFile(true, tr("导出 PDF (export a PDF)"), kPdfFilter, QStringLiteral("pdf"));
   if (file.isEmpty()) return;
-  const QString error = writeSheetPdf(*form_, form_->printedDataLines(), file);
+  const QString error = writeSheetPdf(*form_, form_->printedDataLines(), file, file_);
   if (!error.isEmpty())
     warn(QStringLiteral("errorMessage"),
          tr("无法导出 PDF (the PDF cannot be written)\n\n\"%1\": %2").arg(file, error));

@@ -24,7 +24,7 @@ int runPdfExport(int argc, char** argv, const std::string& designFile, const std
   }
   eisheet::Form1 sheet;
   sheet.setDesign(std::get<eisheet::Design>(loaded));
-  const QString problem = eisheet::writeSheetPdf(sheet, {}, QString::fromStdString(pdfFile));
+  const QString problem = eisheet::writeSheetPdf(sheet, {}, QString::fromStdString(pdfFile), QString::fromStdString(designFile));
   if (!problem.isEmpty()) {
     report('"' + pdfFile + "\": " + problem.toStdString());
     return 1;

@@ -165,10 +165,16 @@ double fitScale(const QSizeF& content, const QSizeF& area) {
 
 void paintWidgetsOnPaper(QWidget& root, QPainter& painter) {
   root.ensurePolished();
-  painter.save();
-  // The root's own drawing (lines, drawn texts) without its background.
-  root.render(&painter, QPoint(), QRegion(), {});
-  painter.restore();
+  {
+    // The root's own drawing (lines, drawn texts) without its background, which it fills itself
+    // when it sits in a scroll area.
+    const bool fills = root.autoFillBackground();
+    root.setAutoFillBackground(false);
+    painter.save();
+    root.render(&painter, QPoint(), QRegion(), {});
+    painter.restore();
+    root.setAutoFillBackground(fills);
+  }
   paintChildren(root, root, root.palette().color(QPalette::Active, QPalette::Window), painter);
 }
 

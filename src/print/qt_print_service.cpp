@@ -17,9 +17,10 @@ class QtPrintService final : public PrintService {
 
   void printImage(const QImage& image, const PrintTarget& target) override { eisheet::printImage(image, target); }
 
-  void preview(QWidget* parent, QPageLayout::Orientation orientation,
+  void preview(QWidget* parent, const QString& documentName, QPageLayout::Orientation orientation,
                const std::function<void(QPagedPaintDevice&)>& paint) override {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
     printer.setPageOrientation(orientation);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printPreview"));
@@ -29,9 +30,11 @@ class QtPrintService final : public PrintService {
   }
 
   std::optional<QString> printWithDialog(QWidget* parent, const QString& documentName,
+                                         QPageLayout::Orientation orientation,
                                          const std::function<bool(QPagedPaintDevice&)>& paint) override {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
+    printer.setPageOrientation(orientation);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

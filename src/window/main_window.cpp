@@ -242,10 +242,10 @@ bool MainWindow::saveDesignTo(const QString& file) {
 
 void MainWindow::printPreview() {
   try {
-    const QPageLayout::Orientation orientation = sheetDocument(*form_, {}).orientation();
-    printService().preview(this, orientation, [this](QPagedPaintDevice& printer) {
-      paintSheetDocument(*form_, form_->printedDataLines(), printer);
-    });
+    printService().preview(this, sheetDocumentInfo(*form_, file_).title, sheetDocument(*form_, {}).orientation(),
+                           [this](QPagedPaintDevice& printer) {
+                             paintSheetDocument(*form_, form_->printedDataLines(), printer);
+                           });
   } catch (const PrinterError& error) {
     warn(QStringLiteral("errorMessage"), QString::fromStdString(error.what()));
   }
@@ -254,7 +254,8 @@ void MainWindow::printPreview() {
 void MainWindow::printTo() {
   try {
     const std::optional<QString> failed = printService().printWithDialog(
-        this, QStringLiteral("Form1"), [this](QPagedPaintDevice& printer) { return paintSheetDocument(*form_, {}, printer); });
+        this, sheetDocumentInfo(*form_, file_).title, sheetDocument(*form_, {}).orientation(),
+        [this](QPagedPaintDevice& printer) { return paintSheetDocument(*form_, {}, printer); });
     if (failed) warn(QStringLiteral("errorMessage"), tr("打印失败 (printing failed): ") + *failed);
   } catch (const PrinterError& error) {
     warn(QStringLiteral("errorMessage"), QString::fromStdString(error.what()));

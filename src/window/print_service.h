@@ -44,13 +44,14 @@ class PrintService {
   // when the printer refuses the job.
   virtual void printImage(const QImage& image, const PrintTarget& target) = 0;
   // The print preview (object name "printPreview") of the document `paint` draws, its pages
-  // first in `orientation`; it prints from there to any printer.
-  virtual void preview(QWidget* parent, QPageLayout::Orientation orientation,
+  // first in `orientation`; it prints from there to any printer, the job named `documentName`.
+  virtual void preview(QWidget* parent, const QString& documentName, QPageLayout::Orientation orientation,
                        const std::function<void(QPagedPaintDevice&)>& paint) = 0;
-  // The print dialog (object name "printDialog"), then the document `paint` draws on the printer
-  // chosen there. Returns the printer's name when painting failed; nothing when printed or
-  // cancelled.
+  // The print dialog (object name "printDialog"), its pages first in `orientation`, then the
+  // document `paint` draws on the printer chosen there. Returns the printer's name when painting
+  // failed; nothing when printed or cancelled.
   virtual std::optional<QString> printWithDialog(QWidget* parent, const QString& documentName,
+                                                 QPageLayout::Orientation orientation,
                                                  const std::function<bool(QPagedPaintDevice&)>& paint) = 0;
 };
 

@@ -31,7 +31,7 @@ QString userName() {
 PagedDocument sheetDocument(Form1& sheet, const QStringList& dataLines) {
   PagedDocument document(bestOrientation(sheet.size(), kPdfPaper, kPdfMargins));
   document.addPage(widgetPage(sheet));
-  // Pages that show the sheet's results in other ways come here, between the sheet and its lines.
+  // Further pages of the sheet's results (the winding build-up) come here, each one addPage().
   if (!dataLines.isEmpty()) document.addPage(dataLinePages(dataLines));
   return document;
 }

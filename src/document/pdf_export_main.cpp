@@ -26,7 +26,7 @@ int runPdfExport(int argc, char** argv, const std::string& designFile, const std
   }
   eisheet::Form1 sheet;
   sheet.setDesign(std::get<eisheet::Design>(loaded));
-  const QString problem = eisheet::writeSheetPdf(sheet, {}, QString::fromStdString(pdfFile));
+  const QString problem = eisheet::writeSheetPdf(sheet, {}, QString::fromStdString(pdfFile), QString::fromStdString(designFile));
   if (!problem.isEmpty()) {
     // The run's language throughout: the fault as the design file's are worded, Qt's words for it.
     report(QCoreApplication::translate("PdfExport", "\"%1\"：无法写入：%2")

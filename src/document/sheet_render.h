@@ -1,25 +1,34 @@
 #pragma once
-// The sheet as vectors on a printer or PDF: the window's controls painted through QWidget::render,
-// scaled to the page keeping their proportions, so that text stays text. The data lines of the
-// session follow on pages of their own, laid out as the data-line printer does.
+// The sheet as a document for the print preview, a printer and the PDF (导出 PDF…, --pdf):
+// page 1 the sheet as vectors and text, without the window's buttons, arrows and background;
+// then the data lines printed since the program started, if any, in columns. The window's image
+// (打 印) is printed apart, by the print module.
 
 #include <QString>
 #include <QStringList>
 
-class QPainter;
+#include "paper/paged_document.h"
+#include "paper/pdf_file.h"
+
 class QPagedPaintDevice;
-class QWidget;
 
 namespace eisheet {
 
-// Paints `sheet` onto the painter's current page, fitted to it at its top left.
-void renderSheetPage(QWidget& sheet, QPainter& painter);
+class Form1;
 
-// The whole document on `device`, whose painter is begun here: the sheet's page, then the data
-// lines on new pages, if any. Returns false when the device cannot be painted on.
-bool paintSheetDocument(QWidget& sheet, const QStringList& dataLines, QPagedPaintDevice& device);
+// The sheet's pages in order, in the orientation that shows the sheet largest on A4.
+PagedDocument sheetDocument(Form1& sheet, const QStringList& dataLines);
+
+// The document's title (the design file's name, or the sheet's own title for a sheet not yet
+// saved), author (the sheet's contact person, or the user's name) and creator (the program).
+DocumentInfo sheetDocumentInfo(const Form1& sheet, const QString& designFile);
+
+// The document on `device`, whose painter is begun here. Returns false when the device cannot
+// be painted on.
+bool paintSheetDocument(Form1& sheet, const QStringList& dataLines, QPagedPaintDevice& device);
 
 // The document as one PDF file. Returns the error in words, or an empty string when written.
-QString writeSheetPdf(QWidget& sheet, const QStringList& dataLines, const QString& file);
+QString writeSheetPdf(Form1& sheet, const QStringList& dataLines, const QString& file,
+                      const QString& designFile = {});
 
 }  // namespace eisheet

@@ -19,8 +19,11 @@ class QtPrintService final : public PrintService {
 
   void printImage(const QImage& image, const PrintTarget& target) override { eisheet::printImage(image, target); }
 
-  void preview(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) override {
+  void preview(QWidget* parent, const QString& documentName, QPageLayout::Orientation orientation,
+               const std::function<void(QPagedPaintDevice&)>& paint) override {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setPageOrientation(orientation);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printPreview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -32,9 +35,11 @@ class QtPrintService final : public PrintService {
   }
 
   std::optional<QString> printWithDialog(QWidget* parent, const QString& documentName,
+                                         QPageLayout::Orientation orientation,
                                          const std::function<bool(QPagedPaintDevice&)>& paint) override {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
+    printer.setPageOrientation(orientation);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
     fitToScreen(dialog);

@@ -4,6 +4,7 @@
 // (libeisheet-print.so, src/print/), which the shell loads by the first printing command: a start
 // loads neither.
 
+#include <QPageLayout>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -43,13 +44,15 @@ class PrintService {
   // Prints `image` scaled to fit the page, keeping its proportions. Throws PrinterError, also
   // when the printer refuses the job.
   virtual void printImage(const QImage& image, const PrintTarget& target) = 0;
-  // The print preview (object name "printPreview") of the document `paint` draws; it prints
-  // from there to any printer.
-  virtual void preview(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& paint) = 0;
-  // The print dialog (object name "printDialog"), then the document `paint` draws on the printer
-  // chosen there. Returns the printer's name when painting failed; nothing when printed or
-  // cancelled.
+  // The print preview (object name "printPreview") of the document `paint` draws, its pages
+  // first in `orientation`; it prints from there to any printer, the job named `documentName`.
+  virtual void preview(QWidget* parent, const QString& documentName, QPageLayout::Orientation orientation,
+                       const std::function<void(QPagedPaintDevice&)>& paint) = 0;
+  // The print dialog (object name "printDialog"), its pages first in `orientation`, then the
+  // document `paint` draws on the printer chosen there. Returns the printer's name when painting
+  // failed; nothing when printed or cancelled.
   virtual std::optional<QString> printWithDialog(QWidget* parent, const QString& documentName,
+                                                 QPageLayout::Orientation orientation,
                                                  const std::function<bool(QPagedPaintDevice&)>& paint) = 0;
 };
 

@@ -294,9 +294,10 @@ bool MainWindow::saveDesignTo(const QString& file) {
 
 void MainWindow::printPreview() {
   try {
-    printService().preview(this, [this](QPagedPaintDevice& printer) {
-      paintSheetDocument(*form_, form_->printedDataLines(), printer);
-    });
+    printService().preview(this, sheetDocumentInfo(*form_, file_).title, sheetDocument(*form_, {}).orientation(),
+                           [this](QPagedPaintDevice& printer) {
+                             paintSheetDocument(*form_, form_->printedDataLines(), printer);
+                           });
   } catch (const PrinterError& error) {
     warn(QStringLiteral("errorMessage"), QString::fromStdString(error.what()));
   }
@@ -305,7 +306,8 @@ void MainWindow::printPreview() {
 void MainWindow::printTo() {
   try {
     const std::optional<QString> failed = printService().printWithDialog(
-        this, QStringLiteral("Form1"), [this](QPagedPaintDevice& printer) { return paintSheetDocument(*form_, {}, printer); });
+        this, sheetDocumentInfo(*form_, file_).title, sheetDocument(*form_, {}).orientation(),
+        [this](QPagedPaintDevice& printer) { return paintSheetDocument(*form_, {}, printer); });
     if (failed) warn(QStringLiteral("errorMessage"), tr("打印失败 (printing failed): ") + *failed);
   } catch (const PrinterError& error) {
     warn(QStringLiteral("errorMessage"), QString::fromStdString(error.what()));
@@ -315,7 +317,7 @@ void MainWindow::printTo() {
 void MainWindow::exportPdf() {
   const QString file = askFile(true, tr("导出 PDF (export a PDF)"), kPdfFilter, QStringLiteral("pdf"));
   if (file.isEmpty()) return;
-  const QString error = writeSheetPdf(*form_, form_->printedDataLines(), file);
+  const QString error = writeSheetPdf(*form_, form_->printedDataLines(), file, file_);
   if (!error.isEmpty())
     warn(QStringLiteral("errorMessage"),
          tr("无法导出 PDF (the PDF cannot be written)\n\n\"%1\": %2").arg(file, error));

@@ -9,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -55,6 +56,7 @@ class SheetPdfTest : public testing::MainWindowFixture {
     for (QWidget* w : form().findChildren<QWidget*>()) {
       if (!w->isVisible()) continue;
       if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+      else if (qobject_cast<QPushButton*>(w)) continue;  // the window's commands stay off the paper
       else if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
       else if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
       else if (auto* e = qobject_cast<QLineEdit*>(w)) texts << e->text();
@@ -83,8 +85,9 @@ TEST_F(SheetPdfTest, TheExportedSheetIsTextInEmbeddedFontsNotAnImage) {
     // a field shows the start of a text longer than itself
     EXPECT_TRUE(sheetPage.contains(squeezed(text).left(6))) << text.toStdString();
   }
-  for (const char* result : {"2821.317", "5906", "26.33", "能绕下", "计算", "打印", "退出"})
+  for (const char* result : {"2821.317", "5906", "26.33", "能绕下"})
     EXPECT_TRUE(sheetPage.contains(QString::fromUtf8(result))) << result;
+  EXPECT_FALSE(sheetPage.contains(QStringLiteral("退出"))) << "the window's buttons are not on the paper";
   const QString linesPage = squeezed(tool("pdftotext", {"-f", "2", "-l", "2", "-enc", "UTF-8", pdf, "-"}));
   EXPECT_TRUE(linesPage.contains(squeezed(form().printedDataLines().at(1)))) << linesPage.toStdString();
   EXPECT_TRUE(linesPage.contains(QStringLiteral("铁心迭厚H=11.5")));

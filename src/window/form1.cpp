@@ -25,7 +25,6 @@
 #include "commands/clear.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
-#include "window/caption_cache.h"
 #include "window/field_labels.h"
 #include "window/form1_fonts.h"
 #include "window/form1_layout.h"
@@ -231,7 +230,7 @@ void Form1::translateControls() {
         label->setText(translated("Form1", c.caption));
         // A label that has room for one line only keeps it whole and is cut at its right edge,
         // rather than wrapping its last characters out of sight.
-        label->setWordWrap(layout::toPx(c.height) >= 2 * CaptionCache::forWindow().lineSpacing(label->font()));
+        label->setWordWrap(layout::toPx(c.height) >= 2 * QFontMetrics(label->font()).lineSpacing());
         break;
       }
       case Kind::TextBox:

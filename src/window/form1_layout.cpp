@@ -295,6 +295,22 @@ constexpr Rule kRules[] = {
 std::span<const Control> controls() { return kControls; }
 std::span<const Rule> rules() { return kRules; }
 
+int clearanceLeft(const Control& label) {
+  // Two pixels at 96 dpi from another caption's box, one from a field's frame.
+  constexpr int kFromText = 30, kFromField = 15;
+  int clearance = 0;
+  for (const Control& other : kControls) {
+    if (other.name == label.name || other.kind == Kind::Option || other.kind == Kind::Frame) continue;
+    // beside it: the two share at least half the height of the lower one
+    const int shared = std::min(label.top + label.height, other.top + other.height) - std::max(label.top, other.top);
+    if (2 * shared < std::min(label.height, other.height)) continue;
+    const int end = other.left + other.width;
+    const int gap = other.kind == Kind::Label ? kFromText : kFromField;
+    if (other.left < label.left && end >= label.left) clearance = std::max(clearance, end - label.left + gap);
+  }
+  return clearance;
+}
+
 const Control* findControl(std::string_view name) {
   auto it = std::find_if(std::begin(kControls), std::end(kControls),
                          [name](const Control& c) { return c.name == name; });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +131,25 @@ TEST_P(CaptionInkTest, WrappedCaptionsBreakOutsideBrackets) {
     lines.endLayout();
   }
   EXPECT_TRUE(broken.isEmpty()) << broken.join(QLatin1Char('\n')).toStdString();
+}
+
+// The sheet's twips follow the screen's logical resolution: at 120 dpi with Qt's scaling off the
+// sheet is a quarter larger, as its text is; at 96 dpi (at any scale) it is 786 × 578.
+TEST(SheetResolution, TwipsFollowTheLogicalDpi) {
+  Form1 form;
+  const int dpi = form.logicalDpiY();
+  EXPECT_EQ(form.size(), QSize(layout::toPx(layout::kClientWidth, dpi), layout::toPx(layout::kClientHeight, dpi)));
+  if (dpi == 96) {
+    EXPECT_EQ(form.size(), QSize(786, 578));
+  }
+  if (dpi == 120) {
+    EXPECT_EQ(form.size(), QSize(983, 723));
+  }
+  const layout::Control& weight = *layout::findControl("lblColWeight");
+  EXPECT_EQ(form.control("lblColWeight")->geometry(),
+            QRect(layout::toPx(weight.left, dpi), layout::toPx(weight.top, dpi), layout::toPx(weight.width, dpi),
+                  layout::toPx(weight.height, dpi)));
+  for (int twips = 0; twips <= 12000; ++twips) ASSERT_EQ(layout::toPx(twips, 96), (2 * twips + 15) / 30) << twips;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionInkTest, ::testing::Values(Language::Chinese, Language::English),

@@ -138,7 +138,7 @@ void Form1::buildControls() {
       case Kind::Label: {
         auto* label = new SheetCaption(this);
         label->setAlignment(alignmentOf(c) | Qt::AlignTop);
-        label->setClearanceLeft(layout::toPx(layout::clearanceLeft(c), dpi_));
+        label->setClearances(layout::toPx(layout::clearanceLeft(c), dpi_), layout::toPx(layout::clearanceRight(c), dpi_));
         colourPanel(label, c);
         widget = label;
         break;

@@ -295,18 +295,40 @@ constexpr Rule kRules[] = {
 std::span<const Control> controls() { return kControls; }
 std::span<const Rule> rules() { return kRules; }
 
+namespace {
+
+// Two pixels at 96 dpi from another caption's box, one from a field's frame.
+constexpr int kFromText = 30, kFromField = 15;
+
+// Beside each other: the two share at least half the height of the lower one.
+bool besides(const Control& label, const Control& other) {
+  if (other.name == label.name || other.kind == Kind::Option || other.kind == Kind::Frame) return false;
+  const int shared = std::min(label.top + label.height, other.top + other.height) - std::max(label.top, other.top);
+  return 2 * shared >= std::min(label.height, other.height);
+}
+
+int gapTo(const Control& other) { return other.kind == Kind::Label ? kFromText : kFromField; }
+
+}  // namespace
+
 int clearanceLeft(const Control& label) {
-  // Two pixels at 96 dpi from another caption's box, one from a field's frame.
-  constexpr int kFromText = 30, kFromField = 15;
   int clearance = 0;
   for (const Control& other : kControls) {
-    if (other.name == label.name || other.kind == Kind::Option || other.kind == Kind::Frame) continue;
-    // beside it: the two share at least half the height of the lower one
-    const int shared = std::min(label.top + label.height, other.top + other.height) - std::max(label.top, other.top);
-    if (2 * shared < std::min(label.height, other.height)) continue;
+    if (!besides(label, other)) continue;
     const int end = other.left + other.width;
-    const int gap = other.kind == Kind::Label ? kFromText : kFromField;
-    if (other.left < label.left && end >= label.left) clearance = std::max(clearance, end - label.left + gap);
+    if (other.left < label.left && end >= label.left) clearance = std::max(clearance, end - label.left + gapTo(other));
+  }
+  return clearance;
+}
+
+int clearanceRight(const Control& label) {
+  const int end = label.left + label.width;
+  int clearance = 0;
+  bool later = false;  // labels after this one in the table are drawn over it
+  for (const Control& other : kControls) {
+    if (other.name == label.name) later = true;
+    if (!besides(label, other) || (other.kind == Kind::Label && !later)) continue;
+    if (other.left > label.left && other.left < end) clearance = std::max(clearance, end - other.left + gapTo(other));
   }
   return clearance;
 }

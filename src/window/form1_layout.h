@@ -77,5 +77,8 @@ const Control* findControl(std::string_view name);
 // ("mA" beside "Regulation", "Hz" after its combo box; a caption's box, which shows no edge,
 // is kept further from than a field's).
 int clearanceLeft(const Control& label);
+// The same at its right end, for a control that lies over the label's box there (a field, or a
+// label later in the table, drawn over it): the text ends a little before it.
+int clearanceRight(const Control& label);
 
 }  // namespace eisheet::layout

@@ -50,9 +50,10 @@ const SheetCaption::Placement& SheetCaption::placement(qreal ratio) const {
   Placement& p = placement_;
   const int flags = textFlags(*this);
   if (p.ratio == ratio && p.text == text() && p.font == font() && p.size == size() &&
-      p.margins == contentsMargins() && p.clearance == clearance_ && p.flags == flags)
+      p.margins == contentsMargins() && p.clearanceLeft == clearanceLeft_ &&
+      p.clearanceRight == clearanceRight_ && p.flags == flags)
     return p;
-  p = {text(), font(), size(), contentsMargins(), clearance_, flags, ratio, font(), QPointF()};
+  p = {text(), font(), size(), contentsMargins(), clearanceLeft_, clearanceRight_, flags, ratio, font(), QPointF()};
   const QRectF room = contentsRect();
   if (wordWrap()) {
     // Lines as QLabel breaks them, all of them within the height.
@@ -67,7 +68,8 @@ const SheetCaption::Placement& SheetCaption::placement(qreal ratio) const {
   // (glyphs drawn through a scaled painter can cover other pixels than their size says), put
   // on a whole pixel.
   const qreal top = room.y() * ratio, bottom = (room.y() + room.height()) * ratio;
-  const qreal left = room.x() * ratio + clearance_ * ratio, right = (room.x() + room.width()) * ratio;
+  const qreal left = (room.x() + clearanceLeft_) * ratio;
+  const qreal right = (room.x() + room.width() - clearanceRight_) * ratio;
   for (qreal scale = 1;; scale *= kStep) {
     p.drawn = scaled(font(), scale);
     const QFontMetricsF metrics(scaled(p.drawn, ratio), this);
@@ -87,8 +89,9 @@ const SheetCaption::Placement& SheetCaption::placement(qreal ratio) const {
   }
 }
 
-void SheetCaption::setClearanceLeft(int pixels) {
-  clearance_ = pixels;
+void SheetCaption::setClearances(int left, int right) {
+  clearanceLeft_ = left;
+  clearanceRight_ = right;
   update();
 }
 

@@ -22,9 +22,9 @@ class SheetCaption : public QLabel {
   void drawText(QPainter& painter) const;
   // The font the text is drawn in at that pixel ratio: the caption's own or one a little smaller.
   QFont drawnFont(qreal ratio) const;
-  // Device-independent pixels at its left end that a one-line text keeps clear of: where the
-  // control before it ends.
-  void setClearanceLeft(int pixels);
+  // Device-independent pixels at its ends that a one-line text keeps clear of: where the
+  // control before it ends, where one drawn over it begins.
+  void setClearances(int left, int right);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,7 +36,7 @@ class SheetCaption : public QLabel {
     QFont font;  // the caption's font it was worked out for
     QSize size;
     QMargins margins;
-    int clearance = 0;
+    int clearanceLeft = 0, clearanceRight = 0;
     int flags = 0;
     qreal ratio = 0;
     QFont drawn;
@@ -44,7 +44,7 @@ class SheetCaption : public QLabel {
   };
   const Placement& placement(qreal ratio) const;
 
-  int clearance_ = 0;
+  int clearanceLeft_ = 0, clearanceRight_ = 0;
   mutable Placement placement_;
 };
 

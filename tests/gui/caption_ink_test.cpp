@@ -27,6 +27,17 @@ struct CaptionInk {
   QRect box;  // device pixels, in the sheet
   QRect ink;  // device pixels, in the sheet; empty when nothing is drawn
   bool oneLine;
+  QImage image;  // the drawing; its pixel (0, 0) lies at `origin` in the sheet
+  QPoint origin;
+
+  // Whether any of the drawing's pixels inside `area` (device pixels, in the sheet) is inked.
+  bool inkedWithin(const QRect& area) const {
+    const QRect within = area.intersected(ink).translated(-origin);
+    for (int y = within.top(); y <= within.bottom(); ++y)
+      for (int x = within.left(); x <= within.right(); ++x)
+        if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+  }
 };
 
 // The pixels the caption's text covers, drawn unclipped on a transparent image of its box and
@@ -54,7 +65,7 @@ CaptionInk inkOf(const SheetCaption& caption) {
   const QPoint margin = (QPointF(kMargin, kMargin) * ratio).toPoint();
   const QRect box(boxAt, (QSizeF(caption.size()) * ratio).toSize());
   return {caption.objectName(), caption.text(), box, ink.isEmpty() ? ink : ink.translated(boxAt - margin),
-          !caption.wordWrap()};
+          !caption.wordWrap(), image, boxAt - margin};
 }
 
 QString describe(const QRect& r) {
@@ -90,6 +101,29 @@ TEST_P(CaptionInkTest, NoInkOfACaptionFallsOutsideItsBox) {
   }
   EXPECT_TRUE(outside.isEmpty()) << "at ratio " << form->devicePixelRatioF() << ", " << form->logicalDpiY()
                                  << " dpi:\n" << outside.join(QLatin1Char('\n')).toStdString();
+}
+
+// A caption's ink shows: none of it lies under a control drawn over the caption (a field, a frame,
+// or a caption later in the table with a ground of its own, as "并联根数" is beside "电流密度").
+TEST_P(CaptionInkTest, NoInkOfACaptionLiesUnderAControlDrawnOverIt) {
+  const qreal ratio = form->devicePixelRatioF();
+  QStringList hidden;
+  std::size_t index = 0;
+  for (const layout::Control& c : layout::controls()) {
+    if (c.kind != layout::Kind::Label) continue;
+    const CaptionInk& caption = inks[index++];
+    bool later = false;
+    for (const layout::Control& other : layout::controls()) {
+      if (other.name == c.name) later = true;
+      if (other.name == c.name || other.kind == layout::Kind::Option || (other.kind == layout::Kind::Label && !later)) continue;
+      const QWidget* over = form->control(std::string(other.name).c_str());
+      const QRect area((QPointF(over->pos()) * ratio).toPoint(), (QSizeF(over->size()) * ratio).toSize());
+      if (caption.inkedWithin(area))
+        hidden << QStringLiteral("%1 \"%2\": ink %3 under %4 at %5")
+                      .arg(caption.name, caption.text, describe(caption.ink), over->objectName(), describe(area));
+    }
+  }
+  EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
 }
 
 // "mA" then "Regulation": two captions on one line read as one word when their inks meet.

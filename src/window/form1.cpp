@@ -138,8 +138,9 @@ void Form1::buildControls() {
       case Kind::Label: {
         auto* label = new SheetCaption(this);
         label->setAlignment(alignmentOf(c) | Qt::AlignTop);
-        label->setClearances(layout::toPx(layout::clearanceLeft(c), dpi_), layout::toPx(layout::clearanceRight(c), dpi_));
         colourPanel(label, c);
+        label->setClearanceLeft(layout::toPx(layout::clearanceLeft(c), dpi_), layout::toPx(layout::overlapLeft(c), dpi_));
+        label->setFieldRight(layout::toPx(layout::fieldOverRight(c), dpi_));
         widget = label;
         break;
       }

@@ -321,16 +321,23 @@ int clearanceLeft(const Control& label) {
   return clearance;
 }
 
-int clearanceRight(const Control& label) {
-  const int end = label.left + label.width;
-  int clearance = 0;
-  bool later = false;  // labels after this one in the table are drawn over it
+int overlapLeft(const Control& label) {
+  int overlap = 0;
   for (const Control& other : kControls) {
-    if (other.name == label.name) later = true;
-    if (!besides(label, other) || (other.kind == Kind::Label && !later)) continue;
-    if (other.left > label.left && other.left < end) clearance = std::max(clearance, end - other.left + gapTo(other));
+    if (other.name == label.name) break;  // the labels drawn under this one
+    if (other.kind != Kind::Label || !besides(label, other) || other.left >= label.left) continue;
+    overlap = std::max(overlap, other.left + other.width - label.left);
   }
-  return clearance;
+  return overlap;
+}
+
+int fieldOverRight(const Control& label) {
+  const int end = label.left + label.width;
+  int over = 0;
+  for (const Control& other : kControls)
+    if (other.kind != Kind::Label && besides(label, other) && other.left > label.left && other.left < end)
+      over = std::max(over, end - other.left + kFromField);
+  return over;
 }
 
 const Control* findControl(std::string_view name) {

@@ -77,8 +77,10 @@ const Control* findControl(std::string_view name);
 // ("mA" beside "Regulation", "Hz" after its combo box; a caption's box, which shows no edge,
 // is kept further from than a field's).
 int clearanceLeft(const Control& label);
-// The same at its right end, for a control that lies over the label's box there (a field, or a
-// label later in the table, drawn over it): the text ends a little before it.
-int clearanceRight(const Control& label);
+// The strip (twips) at a label's left end where the box of a label before it in the table (drawn
+// under it) ends: the label leaves its ground off there, so that the other's text shows whole.
+int overlapLeft(const Control& label);
+// The part (twips) of a label's box at its right end that a field lies over, and a gap before it.
+int fieldOverRight(const Control& label);
 
 }  // namespace eisheet::layout

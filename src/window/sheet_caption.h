@@ -6,7 +6,9 @@
 // whose ink is taller or wider than the box is set a little smaller, just enough.
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QLabel>
+#include <QList>
 #include <QPointF>
 
 namespace eisheet {
@@ -22,9 +24,14 @@ class SheetCaption : public QLabel {
   void drawText(QPainter& painter) const;
   // The font the text is drawn in at that pixel ratio: the caption's own or one a little smaller.
   QFont drawnFont(qreal ratio) const;
-  // Device-independent pixels at its ends that a one-line text keeps clear of: where the
-  // control before it ends, where one drawn over it begins.
-  void setClearances(int left, int right);
+  // Device-independent pixels at its left end that a one-line text keeps clear of (where the
+  // control before it ends), and the strip there that its ground leaves off (where the box of
+  // a caption under it ends, whose text shows there). Called once its colours are set.
+  void setClearanceLeft(int text, int ground);
+  // Device-independent pixels at its right end that a field lies over: the text keeps clear of
+  // it where the box leaves room, and otherwise runs under it (a full-width colon's blank half).
+  void setFieldRight(int pixels);
+  QRect groundRect() const;  // where the caption paints its ground, when it has one
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,15 +43,19 @@ class SheetCaption : public QLabel {
     QFont font;  // the caption's font it was worked out for
     QSize size;
     QMargins margins;
-    int clearanceLeft = 0, clearanceRight = 0;
+    int clearance = 0, fieldRight = 0;
     int flags = 0;
     qreal ratio = 0;
     QFont drawn;
-    QPointF origin;  // one line: where its baseline starts, in device pixels from the top left
+    // One line: its glyphs, laid out once in the size they have on the device, and where the
+    // line starts, in device pixels from the top left corner.
+    QList<QGlyphRun> glyphs;
+    QPointF origin;
   };
   const Placement& placement(qreal ratio) const;
 
-  int clearanceLeft_ = 0, clearanceRight_ = 0;
+  int clearance_ = 0, groundLeft_ = 0, fieldRight_ = 0;
+  bool ownGround_ = false;
   mutable Placement placement_;
 };
 

@@ -65,12 +65,12 @@ Line laidOut(const QString& text, const QFont& font, const QPaintDevice* device)
 
 // Captions never go below this share of their size: a text that would is left to be cut.
 constexpr qreal kSmallest = 0.6;
-// A smaller caption is set in half points: captions set smaller share their faces' sizes, and
+// A smaller caption is set in quarter points: captions set smaller share their faces' sizes, and
 // each size a face is drawn in is loaded once.
-constexpr qreal kStep = 0.5;
+constexpr qreal kStep = 0.25;
 
-// The point sizes to try after `points` for a text that needs `share` of its size: the half
-// point at or below that share, then each half point below it.
+// The point sizes to try after `points` for a text that needs `share` of its size: the quarter
+// point at or below that share, then each quarter point below it.
 qreal nextSize(qreal points, qreal tried, qreal share) {
   const qreal guess = std::floor(points * std::min(share, 1.0) / kStep) * kStep;
   return std::min(guess, tried - kStep);

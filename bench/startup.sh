@@ -27,7 +27,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${EISHEET_BENCH_UNDER_XVFB:-}" ]; then
 fi
 export QT_QPA_PLATFORM=xcb
 # The settings and printers of whoever runs this stay out of it.
-export XDG_CONFIG_HOME="$out/config" XDG_CACHE_HOME="$out/cache"
+export XDG_CONFIG_HOME="$out/config"
 export XDG_RUNTIME_DIR="$out/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -41,8 +41,6 @@ eisheet_batch|$build/eisheet --batch calculate
 qtcore_hello|$build/bench/qtcore_hello"
 
 echo "$runs" | while IFS='|' read -r name cmd; do
-  # shellcheck disable=SC2086
-  $cmd >/dev/null  # a start as every start after the first: the window's caption cache in place
   # shellcheck disable=SC2086
   valgrind --tool=callgrind --callgrind-out-file="$out/$name.callgrind" $cmd >/dev/null 2>"$out/$name.valgrind.log"
   # shellcheck disable=SC2086

@@ -93,18 +93,4 @@ QT_QPA_PLATFORM=offscreen check_loaded "the window with a file" "$on_demand|/ima
  exit $((failures > 0))) || failures=$((failures + 1))
 [ -s "$tmp/sheet.pdf" ] || fail "--pdf wrote no PDF"
 
-# The window keeps its captions' pixels for the next start: written when it ends, read and left
-# as it is by the next; a cache file that is not whole is replaced, and the window starts anyway.
-cache=$XDG_CACHE_HOME/eisheet/eisheet/captions.bin
-rm -f "$cache"
-start_window() { QT_QPA_PLATFORM=offscreen timeout 60 "$eisheet" --quit-after-show >/dev/null 2>"$tmp/err" || fail "$1: exit $?: $(cat "$tmp/err")"; }
-start_window "a start without a caption cache"
-[ -s "$cache" ] || fail "the window wrote no caption cache"
-cp "$cache" "$tmp/captions.first" 2>/dev/null
-start_window "a start with the caption cache"
-cmp -s "$cache" "$tmp/captions.first" || fail "a start with the cache in place wrote it again"
-head -c 1000 "$tmp/captions.first" >"$cache"
-start_window "a start with half a caption cache"
-cmp -s "$cache" "$tmp/captions.first" || fail "a start did not replace a caption cache cut short"
-
 exit $((failures > 0))

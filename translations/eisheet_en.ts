@@ -524,7 +524,8 @@
     <name>Form1</name>
     <message>
         <source>EI 型变压器技术数据单(输入空载电压）   Varomel</source>
-        <translation>EI Transformer Data Sheet (no-load input)   Varomel</translation>
+        <translation>EI Transformer Data Sheet
+(no-load input)   Varomel</translation>
     </message>
     <message>
         <source>输出功率(瓦)</source>

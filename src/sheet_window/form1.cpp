@@ -27,7 +27,7 @@
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
 #include "screen_fit/screen_fit.h"
-#include "sheet_window/caption_cache.h"
+#include "sheet_window/field_fit.h"
 #include "sheet_window/field_labels.h"
 #include "sheet_window/form1_fonts.h"
 #include "sheet_window/form1_layout.h"
@@ -43,10 +43,6 @@ using layout::Kind;
 
 QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect pixelRect(const Control& c) {
-  return {layout::toPx(c.left), layout::toPx(c.top), layout::toPx(c.width), layout::toPx(c.height)};
 }
 
 bool isColour(layout::Rgb rgb) { return rgb != layout::kDefault && rgb != layout::kWindow; }
@@ -118,7 +114,8 @@ Form1::Form1(PrintTargets targets, QWidget* parent)
   setWindowTitle(QStringLiteral("Form1"));
   setFont(uiFont());
   setPalette(sheetPalette());  // before the controls, which take their colours from it
-  setFixedSize(layout::toPx(layout::kClientWidth), layout::toPx(layout::kClientHeight));
+  dpi_ = logicalDpiY();
+  setFixedSize(layout::toPx(layout::kClientWidth, dpi_), layout::toPx(layout::kClientHeight, dpi_));
   buildControls();
   translateControls();
   chainTabOrder();
@@ -126,6 +123,11 @@ Form1::Form1(PrintTargets targets, QWidget* parent)
 }
 
 Form1::~Form1() { finishDataLines(); }
+
+QRect Form1::pixelRect(const Control& c) const {
+  return {layout::toPx(c.left, dpi_), layout::toPx(c.top, dpi_), layout::toPx(c.width, dpi_),
+          layout::toPx(c.height, dpi_)};
+}
 
 void Form1::buildControls() {
   std::map<std::string_view, QGroupBox*> frames;
@@ -139,6 +141,8 @@ void Form1::buildControls() {
         auto* label = new SheetCaption(this);
         label->setAlignment(alignmentOf(c) | Qt::AlignTop);
         colourPanel(label, c);
+        label->setClearanceLeft(layout::toPx(layout::clearanceLeft(c), dpi_), layout::toPx(layout::overlapLeft(c), dpi_));
+        label->setFieldRight(layout::toPx(layout::fieldOverRight(c), dpi_));
         widget = label;
         break;
       }
@@ -151,6 +155,8 @@ void Form1::buildControls() {
         edit->setAlignment(alignmentOf(c) | Qt::AlignVCenter);
         edit->setCursorPosition(0);
         colourField(edit, c, windowPalette);
+        if (c.tab == layout::TabGroup::Result)
+          connect(edit, &QLineEdit::textChanged, edit, [edit, &c] { fitFieldText(*edit, captionFont(c)); });
         edits_[static_cast<std::size_t>(field)] = edit;
         widget = edit;
         break;
@@ -233,12 +239,13 @@ void Form1::translateControls() {
         label->setText(translated("Form1", c.caption));
         // A label that has room for one line only keeps it whole and is cut at its right edge,
         // rather than wrapping its last characters out of sight.
-        label->setWordWrap(layout::toPx(c.height) >= 2 * CaptionCache::forWindow().lineSpacing(label->font()));
+        label->setWordWrap(layout::toPx(c.height, dpi_) >= 2 * QFontMetrics(label->font()).lineSpacing());
         break;
       }
       case Kind::TextBox:
       case Kind::ComboBox: {  // a screen reader names a field by the sheet's captions; a combo's editor too
         const Field f = *fieldByName(c.name);
+        if (c.tab == layout::TabGroup::Result) fitFieldText(*edits_[static_cast<std::size_t>(f)], widget->font());
         for (QWidget* named : {widget, static_cast<QWidget*>(edits_[static_cast<std::size_t>(f)])})
           named->setAccessibleName(labels[static_cast<std::size_t>(f)]);
         break;
@@ -431,11 +438,11 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   for (const layout::Rule& rule : layout::rules()) {
-    QPen pen(colourOf(rule.colour), rule.width);
+    QPen pen(colourOf(rule.colour), std::max(1, (rule.width * dpi_ + 48) / 96));
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
-    painter.drawLine(layout::toPx(rule.x1), layout::toPx(rule.y1), layout::toPx(rule.x2),
-                     layout::toPx(rule.y2));
+    painter.drawLine(layout::toPx(rule.x1, dpi_), layout::toPx(rule.y1, dpi_), layout::toPx(rule.x2, dpi_),
+                     layout::toPx(rule.y2, dpi_));
   }
   painter.setPen(palette().color(QPalette::WindowText));
   for (const DrawnLine& line : drawn_) {

@@ -20,6 +20,7 @@
 #include "commands/run_figures.h"
 #include "sheet/design_sheet.h"
 #include "sheet_window/error_message.h"
+#include "sheet_window/form1_layout.h"
 #include "locale/utf8_translations.h"
 #include "sheet_window/print_service.h"
 #include "sheet/platform.h"
@@ -134,6 +135,11 @@ class Form1 : public QWidget, public Platform {
   std::optional<std::string> askSectionOnce();  // until a number or cancelled
   void applyCandidate(const QString& size, const QString& stack, const std::optional<std::string>& sectionAnswer);
 
+  QRect pixelRect(const layout::Control& c) const;
+
+  // The sheet's resolution: its twips follow the screen's logical dots per inch, so that the
+  // sheet grows with its text where fonts are set larger (Qt's scaling off, a font DPI of 120).
+  int dpi_ = 96;
   DesignSheet sheet_;
   PrintTargets targets_;
   std::unique_ptr<DataLineDocument> dataLines_;  // made by the first data line

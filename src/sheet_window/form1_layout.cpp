@@ -295,6 +295,51 @@ constexpr Rule kRules[] = {
 std::span<const Control> controls() { return kControls; }
 std::span<const Rule> rules() { return kRules; }
 
+namespace {
+
+// Two pixels at 96 dpi from another caption's box, one from a field's frame.
+constexpr int kFromText = 30, kFromField = 15;
+
+// Beside each other: the two share at least half the height of the lower one.
+bool besides(const Control& label, const Control& other) {
+  if (other.name == label.name || other.kind == Kind::Option || other.kind == Kind::Frame) return false;
+  const int shared = std::min(label.top + label.height, other.top + other.height) - std::max(label.top, other.top);
+  return 2 * shared >= std::min(label.height, other.height);
+}
+
+int gapTo(const Control& other) { return other.kind == Kind::Label ? kFromText : kFromField; }
+
+}  // namespace
+
+int clearanceLeft(const Control& label) {
+  int clearance = 0;
+  for (const Control& other : kControls) {
+    if (!besides(label, other)) continue;
+    const int end = other.left + other.width;
+    if (other.left < label.left && end >= label.left) clearance = std::max(clearance, end - label.left + gapTo(other));
+  }
+  return clearance;
+}
+
+int overlapLeft(const Control& label) {
+  int overlap = 0;
+  for (const Control& other : kControls) {
+    if (other.name == label.name) break;  // the labels drawn under this one
+    if (other.kind != Kind::Label || !besides(label, other) || other.left >= label.left) continue;
+    overlap = std::max(overlap, other.left + other.width - label.left);
+  }
+  return overlap;
+}
+
+int fieldOverRight(const Control& label) {
+  const int end = label.left + label.width;
+  int over = 0;
+  for (const Control& other : kControls)
+    if (other.kind != Kind::Label && besides(label, other) && other.left > label.left && other.left < end)
+      over = std::max(over, end - other.left + kFromField);
+  return over;
+}
+
 const Control* findControl(std::string_view name) {
   auto it = std::find_if(std::begin(kControls), std::end(kControls),
                          [name](const Control& c) { return c.name == name; });

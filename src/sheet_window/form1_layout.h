@@ -64,11 +64,23 @@ struct Rule {
 inline constexpr int kClientWidth = 11790;
 inline constexpr int kClientHeight = 8670;
 
-// Twips to device-independent pixels, to the nearest pixel.
-constexpr int toPx(int twips) { return (2 * twips + 15) / 30; }
+// Twips to pixels at `dpi` pixels to the inch, to the nearest pixel: 1440 twips are an inch,
+// as far as the screen's logical resolution says (96: device-independent pixels, 15 twips each).
+constexpr int toPx(int twips, int dpi = 96) { return (2 * twips * dpi + 1440) / 2880; }
 
 std::span<const Control> controls();
 std::span<const Rule> rules();
 const Control* findControl(std::string_view name);
+
+// The room (twips) a label's text keeps clear at its left end: where a control ends over the
+// label's box or touches it, the text starts a little past it rather than running into it
+// ("mA" beside "Regulation", "Hz" after its combo box; a caption's box, which shows no edge,
+// is kept further from than a field's).
+int clearanceLeft(const Control& label);
+// The strip (twips) at a label's left end where the box of a label before it in the table (drawn
+// under it) ends: the label leaves its ground off there, so that the other's text shows whole.
+int overlapLeft(const Control& label);
+// The part (twips) of a label's box at its right end that a field lies over, and a gap before it.
+int fieldOverRight(const Control& label);
 
 }  // namespace eisheet::layout

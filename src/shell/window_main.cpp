@@ -6,7 +6,6 @@
 
 #include "locale/sheet_language.h"
 #include "shell/application.h"
-#include "sheet_window/caption_cache.h"
 #include "sheet_window/form1_fonts.h"
 #include "shell/main_window.h"
 
@@ -47,7 +46,5 @@ int runWindow(int argc, char** argv, bool quitAfterShow, const std::string& desi
   if (quitAfterShow) window.form().installEventFilter(&quitter);
   window.show();
   if (!designFile.empty()) window.openDesign(QString::fromStdString(designFile));
-  const int status = app.exec();
-  eisheet::CaptionCache::forWindow().save();  // for the next start; a cache that cannot be written is none
-  return status;
+  return app.exec();
 }

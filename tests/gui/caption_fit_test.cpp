@@ -235,6 +235,21 @@ TEST_P(CaptionFitInLanguage, SwitchingAtOnceGivesTheCaptionsOfASheetOpenedInThat
   EXPECT_EQ(captions(*form), here);
 }
 
+// The results show whole in their fields: a regulation over 100 % (EI-35 × 15, 12 V 2 A gives
+// 156.83), and the date of a run made in the other language, which stays until the next run.
+TEST_P(CaptionFitInLanguage, ResultsShowWholeInTheirFieldsInEitherLanguage) {
+  for (const auto& [field, text] : {std::pair{Field::cboEI, "35"}, {Field::txtH, "15"}, {Field::cboU02, "12"}, {Field::txtI2, "2"}})
+    form->setFieldText(field, QString::fromUtf8(text));
+  form->cmdcaculate_Click();
+  ASSERT_EQ(form->fieldText(Field::txtU21), QStringLiteral("156.83"));
+  form->setFieldText(Field::txtRO, QString::fromStdString(longDate(GetParam(), QDate(2026, 9, 30))));
+  QStringList tooBig = controlsThatDoNotFit(*form);
+  ASSERT_TRUE(installSheetLanguage(GetParam() == Language::English ? Language::Chinese : Language::English));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  tooBig += controlsThatDoNotFit(*form).filter(QStringLiteral("txtRO"));
+  EXPECT_TRUE(tooBig.isEmpty()) << tooBig.join(QStringLiteral("\n")).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionFitInLanguage, ::testing::Values(Language::Chinese, Language::English),
                          [](const auto& info) { return languageCode(info.param).toStdString(); });
 

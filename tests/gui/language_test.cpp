@@ -258,8 +258,16 @@ TEST_F(LanguageTest, Screenshots) {
     form().cmdcaculate_Click();
     form().setFieldText(Field::txtRO, QString::fromStdString(longDate(language, QDate(2026, 9, 30))));
     ASSERT_TRUE(window->grab().save(QDir(out).filePath(QStringLiteral("form1-%1.png").arg(languageCode(language)))));
+    ASSERT_TRUE(form().grab().save(QDir(out).filePath(QStringLiteral("sheet-%1.png").arg(languageCode(language)))));
     window.reset();
   }
+  // and a sheet calculated in Chinese, switched to English and calculated again, with today's date
+  openWindow(Language::Chinese);
+  form().cmdcaculate_Click();
+  switchTo(Language::English);
+  form().cmdcaculate_Click();
+  ASSERT_TRUE(form().grab().save(QDir(out).filePath(QStringLiteral("form1-switched-en.png"))));
+  switchTo(Language::Chinese);
 }
 
 }  // namespace

@@ -146,9 +146,11 @@ TEST_P(SheetDocumentTest, TheFirstPageIsTheSheetOnPaper) {
   auto inPlace = [&](const QString& shownText, const QRectF& place) {
     const QString first = shownText.simplified().section(' ', 0, 0).left(6);
     if (first.isEmpty()) return true;
+    // pdftotext may cut a caption drawn glyph by glyph into words: the words there, joined.
+    QString there;
     for (const Word& word : page.words)
-      if (word.text.contains(first) && word.box.intersects(place.adjusted(-2, -2, 2, 2))) return true;
-    return false;
+      if (word.box.intersects(place.adjusted(-2, -2, 2, 2))) there += word.text;
+    return there.contains(first);
   };
   int checked = 0;
   for (QLabel* label : shown<QLabel>()) {

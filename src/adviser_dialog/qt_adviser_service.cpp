@@ -8,7 +8,7 @@ namespace {
 class QtAdviserService final : public AdviserService {
  public:
   QDialog* adviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer, QWidget* parent,
-                         std::function<void(const QString&, const QString&)> chosen) override {
+                         std::function<void(const CandidateChoice&)> chosen) override {
     auto* dialog = new AdviserDialog(sheet, std::move(sectionAnswer), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &AdviserDialog::candidateChosen, dialog, std::move(chosen));

@@ -16,13 +16,22 @@ class QWidget;
 
 namespace eisheet {
 
+// The candidate the user applies: its size and stack, and the iron loss and no-load current its
+// runs used (the sheet's own, scaled to its core).
+struct CandidateChoice {
+  QString size;
+  QString stack;
+  QString txtPc;
+  QString txtI7;
+};
+
 class AdviserService {
  public:
   virtual ~AdviserService() = default;
   // The dialog 选铁心 (object name "coreAdviser") sweeping `sheet`, not yet shown, deleted when
-  // closed; `chosen` gets the size and stack of the candidate the user applies.
+  // closed; `chosen` gets the candidate the user applies.
   virtual QDialog* adviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
-                                 QWidget* parent, std::function<void(const QString&, const QString&)> chosen) = 0;
+                                 QWidget* parent, std::function<void(const CandidateChoice&)> chosen) = 0;
 };
 
 // The adviser's module to load on first use (the executable names the one next to the window's).

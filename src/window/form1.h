@@ -21,6 +21,7 @@
 #include "sheet/design_sheet.h"
 #include "window/error_message.h"
 #include "locale/utf8_translations.h"
+#include "window/adviser_service.h"
 #include "window/print_service.h"
 #include "sheet/platform.h"
 
@@ -82,6 +83,8 @@ class Form1 : public QWidget, public Platform {
   // it (Clear, three Calculates, nothing printed, the print choice kept), so that the sheet
   // shows the candidate's row.
   void applyCandidate(const QString& size, const QString& stack);
+  // The same with the candidate's iron loss and no-load current put into txtPc and txtI7 first.
+  void applyCandidate(const CandidateChoice& choice);
 
   // Platform
   std::string longDate() override;
@@ -126,7 +129,7 @@ class Form1 : public QWidget, public Platform {
   void report(const CalcError& error);
   DesignSheet sheetOfControls() const;
   std::optional<std::string> askSectionOnce();  // until a number or cancelled
-  void applyCandidate(const QString& size, const QString& stack, const std::optional<std::string>& sectionAnswer);
+  void applyCandidate(const CandidateChoice& choice, const std::optional<std::string>& sectionAnswer);
 
   DesignSheet sheet_;
   PrintTargets targets_;

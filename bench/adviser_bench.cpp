@@ -1,6 +1,6 @@
-// The core adviser's whole sweep (154 candidates × three Calculates), without process start:
-// the default sheet and a four-secondary sheet; the judged sweep with the measured values scaled
-// to every core, ranked by the limits, as the judging adviser runs it.
+// The core adviser's whole sweep (154 candidates × three Calculates, the measured values scaled
+// to every core, each judged, the rows ranked by the limits), without process start: the
+// default sheet and a four-secondary sheet.
 #include <benchmark/benchmark.h>
 
 #include "adviser/core_adviser.h"
@@ -9,16 +9,8 @@ namespace {
 
 using namespace eisheet;
 
-void sweep(benchmark::State& state, const DesignSheet& sheet, bool judged) {
-  for (auto _ : state) {
-    if (judged) {
-      std::vector<CandidateRow> rows = sweepCandidates(sheet, std::nullopt);
-      rankCandidateRows(rows, AdviserLimits{});
-      benchmark::DoNotOptimize(rows);
-    } else {
-      benchmark::DoNotOptimize(adviseCore(sheet, std::nullopt));
-    }
-  }
+void sweep(benchmark::State& state, const DesignSheet& sheet) {
+  for (auto _ : state) benchmark::DoNotOptimize(adviseCore(sheet, std::nullopt));
   state.counters["per candidate"] =
       benchmark::Counter(static_cast<double>(state.iterations() * coreCandidates().size()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -34,15 +26,11 @@ DesignSheet fourSecondaries() {
   return sheet;
 }
 
-void DefaultSheet(benchmark::State& state) { sweep(state, DesignSheet(), false); }
-void FourSecondaries(benchmark::State& state) { sweep(state, fourSecondaries(), false); }
-void JudgedDefaultSheet(benchmark::State& state) { sweep(state, DesignSheet(), true); }
-void JudgedFourSecondaries(benchmark::State& state) { sweep(state, fourSecondaries(), true); }
+void DefaultSheet(benchmark::State& state) { sweep(state, DesignSheet()); }
+void FourSecondaries(benchmark::State& state) { sweep(state, fourSecondaries()); }
 
 BENCHMARK(DefaultSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(FourSecondaries)->Unit(benchmark::kMillisecond);
-BENCHMARK(JudgedDefaultSheet)->Unit(benchmark::kMillisecond);
-BENCHMARK(JudgedFourSecondaries)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

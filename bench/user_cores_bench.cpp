@@ -36,7 +36,7 @@ std::vector<UserCore> fiftySizes() {
 void sweep(benchmark::State& state, const DesignSheet& sheet) {
   const std::vector<UserCore> cores = fiftySizes();
   const std::size_t candidates = coreCandidates(cores).size();
-  for (auto _ : state) benchmark::DoNotOptimize(adviseCore(sheet, std::nullopt, cores));
+  for (auto _ : state) benchmark::DoNotOptimize(adviseCore(sheet, std::nullopt, {}, cores));
   state.counters["candidates"] = static_cast<double>(candidates);
   state.counters["per candidate"] = benchmark::Counter(static_cast<double>(state.iterations() * candidates),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -2,7 +2,10 @@
 // to a candidate's core, the limits a design misses and the order they give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "adviser/core_adviser.h"
+#include "adviser/limit_relief.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
 #include "commands/clear.h"
@@ -259,6 +262,66 @@ TEST(AdviserJudgement, TheIssuesLoadGetsABuildableFirstAnswer) {
   EXPECT_LE(*worstRegulation(best->judgement), 15);
   EXPECT_LE(*best->judgement.rise, 50);
   for (std::size_t i = 1; i < rows.size() && meetsLimits(rows[i], {}); ++i) EXPECT_LE(rows[i - 1].total, rows[i].total);
+}
+
+TEST(AdviserJudgement, ResultsTheCandidatesRunsDidNotWriteAreKnown) {
+  // The sheet's own Calculate leaves 156.83 in txtU21; a candidate that does not fit keeps it.
+  const Calculated own = calculated({{"cboEI", "35"}, {"txtH", "15"}, {"cboU02", "12"}, {"txtI2", "2"}});
+  ASSERT_EQ(own.sheet.text(Field::txtU21), "156.83");
+  const auto u21 = static_cast<std::size_t>(
+      std::find(kAdviceFields.begin(), kAdviceFields.end(), Field::txtU21) - kAdviceFields.begin());
+  int fitting = 0, notFitting = 0;
+  for (const CandidateRow& row : sweepCandidates(own.sheet, std::nullopt)) {
+    ASSERT_FALSE(row.error);
+    EXPECT_EQ(row.computed[u21], row.fits) << row.candidate.size << '/' << row.candidate.stack;
+    if (!row.fits) EXPECT_EQ(row.results[u21], "156.83") << "the text is the sheet's own, untouched";
+    EXPECT_TRUE(row.computed[0] && row.computed[1]) << "a sleeve writes both fill factors";
+    (row.fits ? fitting : notFitting)++;
+  }
+  EXPECT_GT(fitting, 0);
+  EXPECT_GT(notFitting, 0);
+  // A run that stops before the fill factors writes none of them.
+  for (const CandidateRow& row : sweepCandidates(sheetWith({{"txtT", "abc"}}), std::nullopt)) {
+    ASSERT_TRUE(row.error);
+    EXPECT_FALSE(row.computed[0]);
+    EXPECT_FALSE(row.computed[u21]);
+  }
+}
+
+TEST(AdviserJudgement, WhichLimitToRelax) {
+  const AdviserLimits limits;  // 15 %, 50 K
+  struct Case {
+    const char* name;
+    std::vector<CandidateRow> rows;
+    bool nothingFits;
+    std::optional<double> regulation, rise;
+    std::optional<AdviserLimits> both;
+  };
+  const Case cases[] = {
+      {"regulation alone", {judged("a", true, 1, {20}, 10), judged("b", true, 2, {18}, 40)}, false, 18, {}, {}},
+      {"rise alone", {judged("a", true, 1, {10}, 60), judged("b", true, 2, {12}, 55)}, false, {}, 55, {}},
+      {"either", {judged("a", true, 1, {20}, 10), judged("b", true, 2, {10}, 70)}, false, 20, 70, {}},
+      {"both together", {judged("a", true, 1, {30}, 90), judged("b", true, 2, {25}, 80)}, false, {}, {},
+       AdviserLimits{25, 80}},
+      {"nothing fits", {judged("a", false, 1, {}, 10), judged("b", false, 2, {}, {}, true)}, true, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const LimitRelief relief = limitRelief(c.rows, limits);
+    EXPECT_EQ(relief.nothingFits, c.nothingFits) << c.name;
+    EXPECT_EQ(relief.regulation, c.regulation) << c.name;
+    EXPECT_EQ(relief.rise, c.rise) << c.name;
+    EXPECT_EQ(relief.both.has_value(), c.both.has_value()) << c.name;
+    if (relief.both && c.both) {
+      EXPECT_EQ(relief.both->maxRegulation, c.both->maxRegulation) << c.name;
+      EXPECT_EQ(relief.both->maxRise, c.both->maxRise) << c.name;
+    }
+    // Relaxed as told, a candidate meets the limits.
+    if (c.regulation) {
+      std::vector<CandidateRow> rows = c.rows;
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](auto& r) { return meetsLimits(r, {*c.regulation, 50}); }));
+    }
+    if (c.both) EXPECT_TRUE(std::any_of(c.rows.begin(), c.rows.end(), [&](auto& r) { return meetsLimits(r, *c.both); }));
+  }
 }
 
 }  // namespace

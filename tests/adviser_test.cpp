@@ -1,5 +1,6 @@
-// The core adviser: its candidates, each row against the same steps run by hand, the order of
-// the rows, and candidates whose runs stop.
+// The core adviser: its candidates, each row against the same steps run by hand (with the
+// measured values scaled to the candidate's core), the order of the rows, and candidates whose
+// runs stop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +45,14 @@ HandRun handRun(DesignSheet sheet, const char* size, const char* stack,
   EXPECT_TRUE(platform.printed.empty());
   const bool fits = !error && platform.drawn == std::vector<std::string>{"能绕下"};
   return {std::move(sheet), std::move(error), fits};
+}
+
+// The sheet with its txtPc and txtI7 scaled to the candidate's core, as the adviser writes them.
+DesignSheet scaledFor(DesignSheet sheet, const char* size, const char* stack) {
+  const MeasuredValues measured = scaledMeasurements(sheet, size, stack);
+  sheet.setText(Field::txtPc, measured.txtPc);
+  sheet.setText(Field::txtI7, measured.txtI7);
+  return sheet;
 }
 
 double grams(const DesignSheet& sheet, Field field) {
@@ -103,7 +112,9 @@ TEST(CoreAdviser, RowsAreTheSheetsOfTheCandidateSteps) {
       const std::string context = std::string(c.name) + " " + size + "/" + stack;
       const CandidateRow* row = findRow(rows, size, stack);
       ASSERT_NE(row, nullptr) << context;
-      const HandRun hand = handRun(sheet, size, stack, c.answer);
+      const HandRun hand = handRun(scaledFor(sheet, size, stack), size, stack, c.answer);
+      EXPECT_EQ(row->txtPc, hand.sheet.text(Field::txtPc)) << context;
+      EXPECT_EQ(row->txtI7, hand.sheet.text(Field::txtI7)) << context;
       EXPECT_EQ(row->fits, hand.fits) << context;
       EXPECT_EQ(row->error.has_value(), hand.error.has_value()) << context;
       for (std::size_t i = 0; i < kAdviceFields.size(); ++i)
@@ -120,16 +131,24 @@ TEST(CoreAdviser, RowsAreTheSheetsOfTheCandidateSteps) {
 
 TEST(CoreAdviser, SweepOfTheDefaultSheet) {
   const std::vector<CandidateRow> rows = adviseCore(DesignSheet(), std::nullopt);
-  const CandidateRow& best = rows.front();
-  EXPECT_TRUE(best.fits);
-  EXPECT_FALSE(best.error);
+  const CandidateRow& first = rows.front();
+  EXPECT_TRUE(first.fits);
+  EXPECT_FALSE(first.error);
   const auto fitting = std::count_if(rows.begin(), rows.end(), [](auto& r) { return r.fits; });
   EXPECT_GT(fitting, 100);
   // The smallest size's thinner stacks do not fit; the lightest fitting core is 28 at 11.2 mm.
-  EXPECT_EQ(best.candidate.size, "28");
-  EXPECT_EQ(best.candidate.stack, "11.2");
-  EXPECT_EQ(numberText(best.copper), "17.15");
-  EXPECT_EQ(numberText(best.total), "60.15");
+  const CandidateRow* lightest = findRow(rows, "28", "11.2");
+  ASSERT_NE(lightest, nullptr);
+  for (const CandidateRow& row : rows)
+    if (row.fits) EXPECT_LE(lightest->total, row.total) << row.candidate.size << '/' << row.candidate.stack;
+  EXPECT_TRUE(lightest->fits);
+  EXPECT_EQ(numberText(lightest->copper), "17.15");
+  EXPECT_EQ(numberText(lightest->total), "60.15");
+  // But its secondary regulates by 26.66 %: the first is the lightest within 15 % and 50 K.
+  EXPECT_EQ(missedLimits(*lightest, {}), std::vector<std::string_view>{"regulation"});
+  EXPECT_EQ(first.candidate.size, "35");
+  EXPECT_EQ(first.candidate.stack, "17.28");
+  EXPECT_TRUE(meetsLimits(first, {}));
   const CandidateRow* thinnest = findRow(rows, "28", "8");
   ASSERT_NE(thinnest, nullptr);
   EXPECT_FALSE(thinnest->fits);
@@ -154,7 +173,7 @@ TEST(CoreAdviser, OrderFitsThenWentThroughThenStoppedStable) {
       synthetic("nofit1b", false, 1),        synthetic("nofit0", false, 0.5),
       synthetic("fit9", true, 9),
   };
-  orderCandidateRows(rows);
+  rankCandidateRows(rows, AdviserLimits{});  // no judgement: nothing but the fit and the stop decide
   std::vector<std::string> order;
   for (const CandidateRow& row : rows) order.push_back(row.candidate.size);
   EXPECT_EQ(order, (std::vector<std::string>{"fit3a", "fit3b", "fit5", "fit9", "nofit0", "nofit1a",
@@ -174,21 +193,22 @@ TEST(CoreAdviser, RealSweepKeepsTheOrderRules) {
         if (all[i].size == r.candidate.size && all[i].stack == r.candidate.stack) return i;
       return all.size();
     };
-    auto group = [](const CandidateRow& r) { return r.error ? 2 : r.fits ? 0 : 1; };
+    auto group = [](const CandidateRow& r) { return r.error ? 3 : !r.fits ? 2 : meetsLimits(r, {}) ? 0 : 1; };
     for (std::size_t i = 1; i < rows.size(); ++i) {
       const CandidateRow &a = rows[i - 1], &b = rows[i];
       ASSERT_LE(group(a), group(b)) << i;
       if (group(a) != group(b)) continue;
-      if (group(a) < 2) {
+      if (group(a) < 3) {
         ASSERT_LE(a.total, b.total) << i;
       }
-      if (group(a) == 2 || a.total == b.total) {
+      if (group(a) == 3 || a.total == b.total) {
         ASSERT_LT(tableIndex(a), tableIndex(b)) << i;
       }
     }
   }
   const std::vector<CandidateRow> rows = adviseCore(loaded, std::nullopt);
-  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](auto& r) { return r.fits; }));
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](auto& r) { return meetsLimits(r, {}); }));
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](auto& r) { return r.fits && !meetsLimits(r, {}); }));
   EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](auto& r) { return !r.fits && !r.error; }));
 }
 

@@ -183,7 +183,7 @@ TEST(AdviserLaminations, TheUserSizesAreSweptAfterTheBuiltInOnes) {
   EXPECT_EQ(candidates[165].size, "40");
   EXPECT_EQ(candidates[166].stack, "14.3");  // 13 × 11 / 10
 
-  const std::vector<CandidateRow> advised = adviseCore(DesignSheet(), std::nullopt, rows);
+  const std::vector<CandidateRow> advised = adviseCore(DesignSheet(), std::nullopt, {}, rows);
   ASSERT_EQ(advised.size(), 176u);
   std::size_t userRows = 0;
   for (const CandidateRow& row : advised) {

@@ -814,6 +814,53 @@
     </message>
 </context>
 <context>
+    <name>eisheet::AdviserCharts</name>
+    <message>
+        <source>能绕下的铁心：总重与最大调整率</source>
+        <translation>Candidates that fit: total weight and worst regulation</translation>
+    </message>
+    <message>
+        <source>估算温升（自然冷却，静止空气）</source>
+        <translation>Estimated temperature rise (natural cooling, still air)</translation>
+    </message>
+    <message>
+        <source>总重 (g)</source>
+        <translation>Total weight (g)</translation>
+    </message>
+    <message>
+        <source>权衡前沿</source>
+        <translation>Trade-off front</translation>
+    </message>
+    <message>
+        <source>最大调整率 (%)</source>
+        <translation>Worst regulation (%)</translation>
+    </message>
+    <message>
+        <source>温升 (K)</source>
+        <translation>Rise (K)</translation>
+    </message>
+    <message>
+        <source>调整率</source>
+        <translation>Regulation</translation>
+    </message>
+    <message>
+        <source>温升</source>
+        <translation>Rise</translation>
+    </message>
+    <message>
+        <source>满足</source>
+        <translation>Meets</translation>
+    </message>
+    <message>
+        <source>未满足</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Limit</translation>
+    </message>
+</context>
+<context>
     <name>eisheet::AdviserDialog</name>
     <message>
         <source>选铁心</source>
@@ -824,10 +871,6 @@
         <translation>Only those that fit</translation>
     </message>
     <message>
-        <source>能绕下的铁心 (candidates that fit)</source>
-        <translation>Candidates that fit</translation>
-    </message>
-    <message>
         <source>应用</source>
         <translation>Apply</translation>
     </message>
@@ -836,31 +879,195 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>总重 total (g)</source>
-        <translation>Total (g)</translation>
+        <source>正在计算 %1 个铁心…</source>
+        <translation>Calculating %1 cores…</translation>
     </message>
     <message>
-        <source>电压调整率 txtU21 (%)</source>
-        <translation>Regulation txtU21 (%)</translation>
+        <source>★ 最佳：EI-%1 × %2 mm，总重 %3 g，最大调整率 %4 %，温升约 %5 K（%6 个铁心满足限值）</source>
+        <translation>★ Best: EI-%1 × %2 mm, total weight %3 g, worst regulation %4 %, rise about %5 K (%6 cores within the limits)</translation>
     </message>
     <message>
-        <source>铁心规格 size (mm)</source>
-        <translation>Size (mm)</translation>
+        <source>没有能绕下的铁心：放宽限值也无济于事。</source>
+        <translation>No core fits: relaxing the limits does not help.</translation>
+    </message>
+    <message>
+        <source>没有铁心满足限值：把调整率上限放宽到 %1 %，或把温升上限放宽到 %2 K。</source>
+        <translation>No core is within the limits: relax the regulation limit to %1 %, or the rise limit to %2 K.</translation>
+    </message>
+    <message>
+        <source>没有铁心满足限值：把调整率上限放宽到 %1 %。</source>
+        <translation>No core is within the limits: relax the regulation limit to %1 %.</translation>
+    </message>
+    <message>
+        <source>没有铁心满足限值：把温升上限放宽到 %1 K。</source>
+        <translation>No core is within the limits: relax the rise limit to %1 K.</translation>
+    </message>
+    <message>
+        <source>没有铁心满足限值：把调整率上限放宽到 %1 %，同时把温升上限放宽到 %2 K。</source>
+        <translation>No core is within the limits: relax the regulation limit to %1 % and the rise limit to %2 K together.</translation>
+    </message>
+    <message>
+        <source>应用写入 EI-%1 × %2 mm</source>
+        <translation>Apply writes EI-%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1；铁损 %2 W 与空载电流 %3 mA 由本铁心的 %4 W、%5 mA 按铁心重量之比折算。</source>
+        <translation>%1; iron loss %2 W and no-load current %3 mA, scaled from the sheet&apos;s own %4 W and %5 mA by the ratio of the core weights.</translation>
+    </message>
+    <message>
+        <source>%1；铁损 %2 W 与空载电流 %3 mA 照原值，未折算（本铁心的规格、叠厚或实测值不能折算）。</source>
+        <translation>%1; iron loss %2 W and no-load current %3 mA as entered, not scaled (the sheet&apos;s own size, stack or measured values do not allow it).</translation>
+    </message>
+    <message>
+        <source>调整率上限(&amp;R)</source>
+        <translation>&amp;Regulation limit</translation>
+    </message>
+    <message>
+        <source>温升上限(&amp;T)</source>
+        <translation>Rise &amp;limit</translation>
+    </message>
+    <message>
+        <source>温升是自然冷却、静止空气中的估算</source>
+        <translation>The rise is an estimate for a naturally cooled transformer in still air</translation>
+    </message>
+    <message>
+        <source>每个次级的电压调整率不超过此值</source>
+        <translation>The voltage regulation of every secondary at most this</translation>
+    </message>
+    <message>
+        <source>导出 CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>导出 CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 文件无法写入：%1</source>
+        <translation>The CSV file cannot be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::AdviserModel</name>
+    <message>
+        <source>铁心 EI</source>
+        <translation>Core EI</translation>
+    </message>
+    <message>
+        <source>叠厚 (mm)</source>
+        <translation>Stack (mm)</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <translation>Meets</translation>
+    </message>
+    <message>
+        <source>未达</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>绕线</source>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>总重 (g)</source>
         <translation>Total weight (g)</translation>
     </message>
     <message>
-        <source>电压调整率 (%)</source>
+        <source>调整率 (%)</source>
         <translation>Regulation (%)</translation>
     </message>
-</context>
-<context>
-    <name>eisheet::AdviserModel</name>
     <message>
-        <source>最轻的能绕下的铁心 (the lightest core that fits)</source>
-        <translation>The lightest core that fits</translation>
+        <source>温升 (K)</source>
+        <translation>Rise (K)</translation>
+    </message>
+    <message>
+        <source>效率 (%)</source>
+        <translation>Efficiency (%)</translation>
+    </message>
+    <message>
+        <source>损耗 (W)</source>
+        <translation>Loss (W)</translation>
+    </message>
+    <message>
+        <source>铜重 (g)</source>
+        <translation>Copper (g)</translation>
+    </message>
+    <message>
+        <source>铁损 Pc (W)</source>
+        <translation>Iron loss Pc (W)</translation>
+    </message>
+    <message>
+        <source>空载电流 (mA)</source>
+        <translation>No-load current (mA)</translation>
+    </message>
+    <message>
+        <source>已折算</source>
+        <translation>Scaled</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>K1</source>
+        <translation>K1</translation>
+    </message>
+    <message>
+        <source>K2</source>
+        <translation>K2</translation>
+    </message>
+    <message>
+        <source>B (T)</source>
+        <translation>B (T)</translation>
+    </message>
+    <message>
+        <source>N1</source>
+        <translation>N1</translation>
+    </message>
+    <message>
+        <source>I1 (A)</source>
+        <translation>I1 (A)</translation>
+    </message>
+    <message>
+        <source>铜损 Pm (W)</source>
+        <translation>Copper loss Pm (W)</translation>
+    </message>
+    <message>
+        <source>U2%</source>
+        <translation>U2%</translation>
+    </message>
+    <message>
+        <source>铁心重 Gc (kg)</source>
+        <translation>Core Gc (kg)</translation>
+    </message>
+    <message>
+        <source>绕不下</source>
+        <translation>does not fit</translation>
+    </message>
+    <message>
+        <source>调整率</source>
+        <translation>regulation</translation>
+    </message>
+    <message>
+        <source>温升</source>
+        <translation>rise</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>满足限值的最轻的铁心</source>
+        <translation>The lightest core within the limits</translation>
     </message>
 </context>
 <context>

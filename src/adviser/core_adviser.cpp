@@ -53,11 +53,6 @@ double gramsOf(const std::string& text) {
   return readNumber(text, value) == ReadStatus::Ok ? value : 0;
 }
 
-int groupOf(const CandidateRow& row) { return row.error ? 2 : row.fits ? 0 : 1; }
-
-std::vector<CandidateRow> sweep(const DesignSheet& sheet, const std::optional<std::string>& sectionAnswer,
-                                bool scaleMeasured, UserCores userCores);
-
 }  // namespace
 
 std::span<const CoreCandidate> coreCandidates() {
@@ -97,6 +92,7 @@ CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candida
                           std::optional<CalcError> error, const RunFigures& figures) {
   CandidateRow row = candidateRow(sheet, candidate, fits, std::move(error));
   row.judgement = judgeRun(figures);
+  for (std::size_t i = 0; i < kAdviceFields.size(); ++i) row.computed[i] = figures.wrote(kAdviceFields[i]);
   return row;
 }
 
@@ -117,26 +113,32 @@ CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candida
   return row;
 }
 
-void orderCandidateRows(std::vector<CandidateRow>& rows) {
-  std::stable_sort(rows.begin(), rows.end(), [](const CandidateRow& a, const CandidateRow& b) {
-    const int ga = groupOf(a), gb = groupOf(b);
-    if (ga != gb) return ga < gb;
-    return ga != 2 && a.total < b.total;
-  });
-}
-
-std::vector<CandidateRow> adviseCore(const DesignSheet& sheet,
-                                     const std::optional<std::string>& sectionAnswer,
-                                     UserCores userCores) {
-  std::vector<CandidateRow> rows = sweep(sheet, sectionAnswer, false, userCores);
-  orderCandidateRows(rows);
+std::vector<CandidateRow> sweepCandidates(const DesignSheet& sheet,
+                                          const std::optional<std::string>& sectionAnswer, UserCores userCores) {
+  SweepPlatform platform(sectionAnswer);
+  const std::vector<CoreCandidate> candidates = coreCandidates(userCores);
+  std::vector<CandidateRow> rows;
+  rows.reserve(candidates.size());
+  DesignSheet work = sheet;  // assigned afresh per candidate, reusing its texts' storage
+  RunFigures figures;
+  for (const CoreCandidate& candidate : candidates) {
+    work = sheet;
+    const MeasuredValues measured = scaledMeasurements(sheet, candidate.size, candidate.stack, userCores);
+    work.setText(Field::txtPc, measured.txtPc);
+    work.setText(Field::txtI7, measured.txtI7);
+    figures = RunFigures();
+    auto error = runCandidateSteps(work, candidate, platform, figures, userCores);
+    rows.push_back(candidateRow(work, candidate, platform.fitDrawn, std::move(error), figures));
+    rows.back().scaled = measured.scaled;
+  }
   return rows;
 }
 
-std::vector<CandidateRow> sweepCandidates(const DesignSheet& sheet,
-                                          const std::optional<std::string>& sectionAnswer,
-                                          UserCores userCores) {
-  return sweep(sheet, sectionAnswer, true, userCores);
+std::vector<CandidateRow> adviseCore(const DesignSheet& sheet, const std::optional<std::string>& sectionAnswer,
+                                     const AdviserLimits& limits, UserCores userCores) {
+  std::vector<CandidateRow> rows = sweepCandidates(sheet, sectionAnswer, userCores);
+  rankCandidateRows(rows, limits);
+  return rows;
 }
 
 std::vector<std::string_view> missedLimits(const CandidateRow& row, const AdviserLimits& limits) {
@@ -165,34 +167,5 @@ void rankCandidateRows(std::vector<CandidateRow>& rows, const AdviserLimits& lim
 const CandidateRow* bestCandidate(const std::vector<CandidateRow>& ranked, const AdviserLimits& limits) {
   return !ranked.empty() && meetsLimits(ranked.front(), limits) ? &ranked.front() : nullptr;
 }
-
-namespace {
-
-std::vector<CandidateRow> sweep(const DesignSheet& sheet, const std::optional<std::string>& sectionAnswer,
-                                bool scaleMeasured, UserCores userCores) {
-  SweepPlatform platform(sectionAnswer);
-  const std::vector<CoreCandidate> candidates = coreCandidates(userCores);
-  std::vector<CandidateRow> rows;
-  rows.reserve(candidates.size());
-  DesignSheet work = sheet;  // assigned afresh per candidate, reusing its texts' storage
-  RunFigures figures;
-  for (const CoreCandidate& candidate : candidates) {
-    work = sheet;
-    bool scaled = false;
-    if (scaleMeasured) {
-      MeasuredValues measured = scaledMeasurements(sheet, candidate.size, candidate.stack, userCores);
-      work.setText(Field::txtPc, measured.txtPc);
-      work.setText(Field::txtI7, measured.txtI7);
-      scaled = measured.scaled;
-    }
-    figures = RunFigures();
-    auto error = runCandidateSteps(work, candidate, platform, figures, userCores);
-    rows.push_back(candidateRow(work, candidate, platform.fitDrawn, std::move(error), figures));
-    rows.back().scaled = scaled;
-  }
-  return rows;
-}
-
-}  // namespace
 
 }  // namespace eisheet

@@ -4,6 +4,7 @@
 // sheet; the candidates are ordered best first.
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,8 @@ struct CandidateRow {
   CoreCandidate candidate;
   bool fits = false;  // every run went through and the last one drew "能绕下"
   std::array<std::string, kAdviceFields.size()> results;  // the texts the runs left
+  // The results the last run wrote; the others are texts left from before the candidate's runs.
+  std::bitset<kAdviceFields.size()> computed;
   double copper = 0;  // g: txtG1 + … + txtG5, a text that is not a number counting 0
   double total = 0;   // g: txtG11 × 1000 + copper
   std::optional<CalcError> error;  // the run that stopped; copper and total then mean nothing
@@ -64,22 +67,17 @@ CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candida
 CandidateRow candidateRow(const DesignSheet& sheet, const CoreCandidate& candidate, bool fits,
                           std::optional<CalcError> error, const RunFigures& figures);
 
-// Best first: the rows that fit by total ascending, then those that went through by total
-// ascending, then those that stopped; equal rows keep their order.
-void orderCandidateRows(std::vector<CandidateRow>& rows);
-
-// Every candidate on a copy of `sheet`, ordered. `sectionAnswer` answers the section question
-// of the two-section bobbin (opt9); without one, those runs stop as cancelled.
-// `userCores` add their candidates after the built-in ones.
-std::vector<CandidateRow> adviseCore(const DesignSheet& sheet,
-                                     const std::optional<std::string>& sectionAnswer,
-                                     UserCores userCores = {});
-
 // Every candidate on a copy of `sheet` whose txtPc and txtI7 are scaled to the candidate's core
 // (scaledMeasurements) before its steps; the rows in table order, to be ranked by limits.
+// `sectionAnswer` answers the section question of the two-section bobbin (opt9); without one,
+// those runs stop as cancelled.
 std::vector<CandidateRow> sweepCandidates(const DesignSheet& sheet,
                                           const std::optional<std::string>& sectionAnswer,
                                           UserCores userCores = {});
+
+// The candidates of sweepCandidates() ranked by `limits` (rankCandidateRows).
+std::vector<CandidateRow> adviseCore(const DesignSheet& sheet, const std::optional<std::string>& sectionAnswer,
+                                     const AdviserLimits& limits = {}, UserCores userCores = {});
 
 // The limits a row misses (missedLimits of its fit, stop and judgement).
 std::vector<std::string_view> missedLimits(const CandidateRow& row, const AdviserLimits& limits);

@@ -1,35 +1,45 @@
 #include "adviser_dialog/adviser_dialog.h"
 
+#include <QEvent>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
-#include "calc/numbers.h"
+#include "adviser/limit_relief.h"
+#include "adviser_dialog/adviser_charts.h"
+#include "adviser_dialog/adviser_csv.h"
 #include "adviser_dialog/adviser_model.h"
 #include "screen_fit/screen_fit.h"
+#include "calc/numbers.h"
+#include "sheet_checks/adviser_limits_settings.h"
 
 namespace eisheet {
 namespace {
 
-double numberOr(const std::string& text, double fallback) {
-  double value = 0;
-  return readNumber(text, value) == ReadStatus::Ok ? value : fallback;
-}
+const QString kWarningColour = QStringLiteral("#c00000");
 
-QValueAxis* valueAxis() {
-  auto* axis = new QValueAxis;
-  axis->setLabelFormat(QStringLiteral("%g"));
-  return axis;
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString number(double value) { return QString::fromStdString(numberText(value)); }
+
+QDoubleSpinBox* limitBox(const char* name, double most) {
+  auto* box = new QDoubleSpinBox;
+  box->setObjectName(QString::fromLatin1(name));
+  box->setDecimals(1);
+  box->setRange(0.1, most);
+  box->setSingleStep(1);
+  box->setKeyboardTracking(false);  // ranked again once a value is typed, not at every key
+  return box;
 }
 
 }  // namespace
@@ -37,11 +47,20 @@ QValueAxis* valueAxis() {
 AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
                              QWidget* parent, std::vector<UserCore> userCores)
     : QDialog(parent),
+      ownPc_(qs(sheet.text(Field::txtPc))),
+      ownI7_(qs(sheet.text(Field::txtI7))),
       model_(new AdviserModel(this)),
       sortModel_(new AdviserSortModel(this)),
       table_(new QTableView),
+      charts_(new AdviserCharts),
+      splitter_(new QSplitter),
+      regulationLabel_(new QLabel),
+      maxRegulation_(limitBox("maxRegulation", 1000)),
+      riseLabel_(new QLabel),
+      maxRise_(limitBox("maxRise", 1000)),
       fitsOnly_(new QCheckBox),
-      chart_(new QChart) {
+      verdict_(new QLabel),
+      status_(new QLabel) {
   setObjectName(QStringLiteral("coreAdviser"));
 
   sortModel_->setSourceModel(model_);
@@ -50,132 +69,227 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setMinimumSize(160, 60);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // the adviser's order first
   table_->setSortingEnabled(true);
   table_->horizontalHeader()->setStretchLastSection(true);
   connect(table_, &QTableView::doubleClicked, this, [this] { applySelected(); });
-  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { updateApplyButton(); });
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { updateStatus(); });
 
+  const AdviserLimits limits = storedAdviserLimits();
+  maxRegulation_->setValue(limits.maxRegulation);
+  maxRise_->setValue(limits.maxRise);
+  regulationLabel_->setBuddy(maxRegulation_);
+  riseLabel_->setBuddy(maxRise_);
+  for (QDoubleSpinBox* box : {maxRegulation_, maxRise_})
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this] { rankAgain(); });
   fitsOnly_->setObjectName(QStringLiteral("fitsOnly"));
   connect(fitsOnly_, &QCheckBox::toggled, sortModel_, &AdviserSortModel::setFitsOnly);
 
-  auto* chartView = new QChartView(chart_);
-  chartView->setObjectName(QStringLiteral("candidateChart"));
-  chartView->setRenderHint(QPainter::Antialiasing);
-  chartView->setMinimumWidth(380);
+  auto* limitsRow = new QHBoxLayout;
+  limitsRow->addWidget(regulationLabel_);
+  limitsRow->addWidget(maxRegulation_);
+  limitsRow->addSpacing(12);
+  limitsRow->addWidget(riseLabel_);
+  limitsRow->addWidget(maxRise_);
+  limitsRow->addSpacing(12);
+  limitsRow->addWidget(fitsOnly_);
+  limitsRow->addStretch(1);
 
-  auto* splitter = new QSplitter;
-  splitter->addWidget(table_);
-  splitter->addWidget(chartView);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
+  verdict_->setObjectName(QStringLiteral("verdict"));
+  verdict_->setWordWrap(true);
+  verdict_->setTextFormat(Qt::RichText);
+  status_->setObjectName(QStringLiteral("status"));
+  status_->setWordWrap(true);
+
+  charts_->setMinimumSize(120, 100);  // the charts squeeze on a small screen, the table scrolls
+  splitter_->setObjectName(QStringLiteral("tableAndCharts"));
+  splitter_->addWidget(table_);
+  splitter_->addWidget(charts_);
+  splitter_->setStretchFactor(0, 3);
+  splitter_->setStretchFactor(1, 2);
 
   auto* buttons = new QDialogButtonBox;
+  export_ = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+  export_->setObjectName(QStringLiteral("exportCsv"));
   apply_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
   apply_->setObjectName(QStringLiteral("apply"));
-  apply_->setEnabled(false);
   close_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
   close_->setObjectName(QStringLiteral("close"));
+  export_->setEnabled(false);
+  apply_->setEnabled(false);
+  connect(export_, &QPushButton::clicked, this, [this] { chooseCsvFile(); });
   connect(apply_, &QPushButton::clicked, this, [this] { applySelected(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(fitsOnly_);
-  layout->addWidget(splitter, 1);
+  layout->addLayout(limitsRow);
+  layout->addWidget(verdict_);
+  layout->addWidget(splitter_, 1);
+  layout->addWidget(status_);
   layout->addWidget(buttons);
   translate();
-  fitToScreen(*this, QSize(1180, 620));
+  // As large as the screen allows, up to a size that shows the table and the charts side by side.
+  fitToScreen(*this, QSize(1180, 680));
+  // On a narrow screen the charts get half: their axes need the room more than the table.
+  const int tableShare = width() < 900 ? width() / 2 : width() * 3 / 5;
+  splitter_->setSizes({tableShare, width() - tableShare});
 
   // The sweep takes a few milliseconds: a worker thread keeps the window answering, no progress.
   connect(&sweep_, &QFutureWatcher<std::vector<CandidateRow>>::finished, this, [this] { showRows(); });
   sweep_.setFuture(QtConcurrent::run(
-      [sheet, answer = std::move(sectionAnswer), cores = std::move(userCores)] { return adviseCore(sheet, answer, cores); }));
+      [sheet, answer = std::move(sectionAnswer), cores = std::move(userCores)] {
+        return sweepCandidates(sheet, answer, cores);
+      }));
 }
 
 AdviserDialog::~AdviserDialog() { sweep_.waitForFinished(); }
 
+// Placed over its parent, the dialog may reach past the screen's edge: moved back inside.
 void AdviserDialog::showRows() {
-  model_->setRows(sweep_.result());
-  fillChart();
-  if (model_->bestRow() >= 0) table_->selectRow(sortModel_->mapFromSource(model_->index(model_->bestRow(), 0)).row());
+  model_->setRows(sweep_.result(), {maxRegulation_->value(), maxRise_->value()});
+  charts_->show(*model_);
   table_->resizeColumnsToContents();
   ready_ = true;
+  export_->setEnabled(true);
+  selectCandidate(model_->bestRow());
+  updateVerdict();
   emit candidatesReady();
+}
+
+// The same rows by the new limits: the selected candidate stays selected, else the best one.
+void AdviserDialog::rankAgain() {
+  const AdviserLimits limits{maxRegulation_->value(), maxRise_->value()};
+  storeAdviserLimits(limits);
+  if (!ready_) return;
+  std::optional<CoreCandidate> selected;
+  if (const QModelIndexList rows = table_->selectionModel()->selectedRows(); !rows.isEmpty())
+    selected = model_->row(sortModel_->mapToSource(rows.front()).row()).candidate;
+  model_->setLimits(limits);
+  charts_->show(*model_);
+  selectCandidate(selected ? model_->rowOf(*selected) : model_->bestRow());
+  updateVerdict();
+}
+
+void AdviserDialog::selectCandidate(int modelRow) {
+  const QModelIndex shown = modelRow >= 0 ? sortModel_->mapFromSource(model_->index(modelRow, 0)) : QModelIndex();
+  if (shown.isValid()) {
+    table_->selectRow(shown.row());
+    table_->scrollTo(shown);
+  } else {
+    table_->clearSelection();
+  }
+  updateStatus();
+}
+
+void AdviserDialog::updateVerdict() {
+  if (!ready_) {
+    verdict_->setText(tr("正在计算 %1 个铁心…").arg(coreCandidates().size()));
+    return;
+  }
+  if (model_->bestRow() >= 0) {
+    const CandidateRow& best = model_->row(model_->bestRow());
+    int meeting = 0;
+    for (int i = 0; i < model_->rowCount(); ++i) meeting += model_->meets(i);
+    const auto worst = worstRegulation(best.judgement);
+    verdict_->setText(tr("★ 最佳：EI-%1 × %2 mm，总重 %3 g，最大调整率 %4 %，温升约 %5 K（%6 个铁心满足限值）")
+                          .arg(qs(best.candidate.size), qs(best.candidate.stack), number(best.total),
+                               worst ? number(*worst) : QStringLiteral("–"),
+                               best.judgement.rise ? number(*best.judgement.rise) : QStringLiteral("–"))
+                          .arg(meeting)
+                          .toHtmlEscaped());
+    return;
+  }
+  const LimitRelief relief = limitRelief(model_->rows(), model_->limits());
+  QString text;
+  if (relief.nothingFits) {
+    text = tr("没有能绕下的铁心：放宽限值也无济于事。");
+  } else if (relief.regulation && relief.rise) {
+    text = tr("没有铁心满足限值：把调整率上限放宽到 %1 %，或把温升上限放宽到 %2 K。")
+               .arg(number(*relief.regulation), number(*relief.rise));
+  } else if (relief.regulation) {
+    text = tr("没有铁心满足限值：把调整率上限放宽到 %1 %。").arg(number(*relief.regulation));
+  } else if (relief.rise) {
+    text = tr("没有铁心满足限值：把温升上限放宽到 %1 K。").arg(number(*relief.rise));
+  } else if (relief.both) {
+    text = tr("没有铁心满足限值：把调整率上限放宽到 %1 %，同时把温升上限放宽到 %2 K。")
+               .arg(number(relief.both->maxRegulation), number(relief.both->maxRise));
+  }
+  verdict_->setText(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(kWarningColour, text.toHtmlEscaped()));
+}
+
+// What 应用 writes into the sheet for the selected candidate.
+void AdviserDialog::updateStatus() {
+  const QModelIndexList selected = table_->selectionModel()->selectedRows();
+  apply_->setEnabled(!selected.isEmpty());
+  if (selected.isEmpty()) {
+    status_->clear();
+    return;
+  }
+  const CandidateRow& row = model_->row(sortModel_->mapToSource(selected.front()).row());
+  const QString core = tr("应用写入 EI-%1 × %2 mm").arg(qs(row.candidate.size), qs(row.candidate.stack));
+  if (row.scaled) {
+    status_->setText(tr("%1；铁损 %2 W 与空载电流 %3 mA 由本铁心的 %4 W、%5 mA 按铁心重量之比折算。")
+                         .arg(core, qs(row.txtPc), qs(row.txtI7), ownPc_, ownI7_));
+  } else {
+    status_->setText(tr("%1；铁损 %2 W 与空载电流 %3 mA 照原值，未折算（本铁心的规格、叠厚或实测值不能折算）。")
+                         .arg(core, qs(row.txtPc), qs(row.txtI7)));
+  }
 }
 
 void AdviserDialog::translate() {
   setWindowTitle(tr("选铁心"));
+  regulationLabel_->setText(tr("调整率上限(&R)"));
+  riseLabel_->setText(tr("温升上限(&T)"));
+  maxRegulation_->setSuffix(QStringLiteral(" %"));
+  maxRise_->setSuffix(QStringLiteral(" K"));
+  const QString estimate = tr("温升是自然冷却、静止空气中的估算");
+  maxRegulation_->setToolTip(tr("每个次级的电压调整率不超过此值"));
+  maxRise_->setToolTip(estimate);
   fitsOnly_->setText(tr("只显示能绕下的"));
-  chart_->setTitle(tr("能绕下的铁心 (candidates that fit)"));
+  export_->setText(tr("导出 CSV…"));
   apply_->setText(tr("应用"));
   close_->setText(tr("关闭"));
-  if (weight_) {
-    weight_->setName(tr("总重 total (g)"));
-    regulation_->setName(tr("电压调整率 txtU21 (%)"));
-    sizeAxis_->setTitleText(tr("铁心规格 size (mm)"));
-    weightAxis_->setTitleText(tr("总重 (g)"));
-    regulationAxis_->setTitleText(tr("电压调整率 (%)"));
-  }
+  charts_->translate();
+  updateVerdict();
+  updateStatus();
 }
 
 void AdviserDialog::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     translate();
     model_->retranslate();
+    if (ready_) table_->resizeColumnsToContents();  // the headers' new texts
   }
   QDialog::changeEvent(event);
 }
-
-void AdviserDialog::fillChart() {
-  auto* weight = new QScatterSeries;
-  weight->setMarkerSize(8);
-  auto* regulation = new QScatterSeries;
-  regulation->setMarkerSize(8);
-  regulation->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-  const auto u21 = static_cast<std::size_t>(
-      std::find(kAdviceFields.begin(), kAdviceFields.end(), Field::txtU21) - kAdviceFields.begin());
-  for (int i = 0; i < model_->rowCount(); ++i) {
-    const CandidateRow& row = model_->row(i);
-    if (!row.fits) continue;
-    const double size = numberOr(row.candidate.size, 0);
-    weight->append(size, row.total);
-    regulation->append(size, numberOr(row.results[u21], 0));
-  }
-  chart_->addSeries(weight);
-  chart_->addSeries(regulation);
-  auto* sizeAxis = valueAxis();
-  auto* weightAxis = valueAxis();
-  auto* regulationAxis = valueAxis();
-  chart_->addAxis(sizeAxis, Qt::AlignBottom);
-  chart_->addAxis(weightAxis, Qt::AlignLeft);
-  chart_->addAxis(regulationAxis, Qt::AlignRight);
-  for (QScatterSeries* series : {weight, regulation}) series->attachAxis(sizeAxis);
-  weight->attachAxis(weightAxis);
-  regulation->attachAxis(regulationAxis);
-  sizeAxis->setRange(0, 140);
-  for (QValueAxis* axis : {weightAxis, regulationAxis}) {
-    axis->setMin(0);
-    axis->applyNiceNumbers();
-  }
-  weight_ = weight;
-  regulation_ = regulation;
-  sizeAxis_ = sizeAxis;
-  weightAxis_ = weightAxis;
-  regulationAxis_ = regulationAxis;
-  translate();
-}
-
-void AdviserDialog::updateApplyButton() { apply_->setEnabled(table_->selectionModel()->hasSelection()); }
 
 void AdviserDialog::applySelected() {
   const QModelIndexList selected = table_->selectionModel()->selectedRows();
   if (selected.isEmpty()) return;
   const CandidateRow& row = model_->row(sortModel_->mapToSource(selected.front()).row());
-  const QString size = QString::fromStdString(row.candidate.size);
-  const QString stack = QString::fromStdString(row.candidate.stack);
+  const CandidateChoice choice{qs(row.candidate.size), qs(row.candidate.stack), qs(row.txtPc), qs(row.txtI7)};
   accept();
-  emit candidateChosen(size, stack);
+  emit candidateChosen(choice);
+}
+
+bool AdviserDialog::exportCsv(const QString& file, QString& why) const {
+  return writeAdviserCsv(*sortModel_, file, why);
+}
+
+void AdviserDialog::chooseCsvFile() {
+  QFileDialog dialog(this, tr("导出 CSV"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(tr("CSV 文件 (*.csv)"));
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  dialog.selectFile(QStringLiteral("eisheet-candidates.csv"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  QString why;
+  if (exportCsv(dialog.selectedFiles().front(), why)) return;
+  QMessageBox box(QMessageBox::Warning, windowTitle(), tr("CSV 文件无法写入：%1").arg(why), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("errorMessage"));
+  box.exec();
 }
 
 }  // namespace eisheet

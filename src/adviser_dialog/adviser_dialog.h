@@ -1,7 +1,9 @@
 #pragma once
-// The dialog 选铁心: the core adviser's candidates for a sheet in a sortable table, those that
-// fit drawn in a chart (total weight and regulation against the size). The sweep runs on a
-// worker thread; choosing a candidate hands its size and stack to whoever applies it.
+// The dialog 选铁心: the core adviser's candidates for a sheet in a sortable table ranked by the
+// limits (two spin boxes, remembered), those that fit drawn in charts, a line that names the best
+// or says which limit to relax, and the CSV export. The sweep runs once, on a worker thread; a
+// change of a limit ranks the same rows again. Applying a candidate hands its size, stack and
+// scaled measured values to whoever applies it.
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -12,16 +14,18 @@
 #include "adviser/core_adviser.h"
 #include "tables/user_core.h"
 #include "sheet/design_sheet.h"
+#include "sheet_window/adviser_service.h"
 
 class QCheckBox;
-class QChart;
+class QDoubleSpinBox;
+class QLabel;
 class QPushButton;
-class QScatterSeries;
-class QValueAxis;
+class QSplitter;
 class QTableView;
 
 namespace eisheet {
 
+class AdviserCharts;
 class AdviserModel;
 class AdviserSortModel;
 
@@ -38,37 +42,48 @@ class AdviserDialog final : public QDialog {
   AdviserModel* model() const { return model_; }
   AdviserSortModel* sortModel() const { return sortModel_; }
   QTableView* table() const { return table_; }
+  AdviserCharts* charts() const { return charts_; }
   bool ready() const { return ready_; }
 
   // Applies the candidate of the selected row (as 应用 does) and closes the dialog.
   void applySelected();
+  // Writes the table as it is sorted and filtered (as 导出 CSV… does). False, with `why`
+  // told, when the file cannot be written.
+  bool exportCsv(const QString& file, QString& why) const;
 
  protected:
   void changeEvent(QEvent* event) override;  // a new language: every text again
 
  signals:
   void candidatesReady();
-  void candidateChosen(const QString& size, const QString& stack);
+  void candidateChosen(const CandidateChoice& choice);
 
  private:
   void showRows();
-  void fillChart();
-  void updateApplyButton();
+  void rankAgain();
+  void selectCandidate(int modelRow);
+  void chooseCsvFile();
+  void updateVerdict();
+  void updateStatus();
   void translate();
 
+  QString ownPc_;
+  QString ownI7_;
   AdviserModel* model_;
   AdviserSortModel* sortModel_;
   QTableView* table_;
+  AdviserCharts* charts_;
+  QSplitter* splitter_;
+  QLabel* regulationLabel_;
+  QDoubleSpinBox* maxRegulation_;
+  QLabel* riseLabel_;
+  QDoubleSpinBox* maxRise_;
   QCheckBox* fitsOnly_;
-  QChart* chart_;
+  QLabel* verdict_;
+  QLabel* status_;
+  QPushButton* export_;
   QPushButton* apply_;
   QPushButton* close_;
-  // The chart's series and axes, once the candidates are in.
-  QScatterSeries* weight_ = nullptr;
-  QScatterSeries* regulation_ = nullptr;
-  QValueAxis* sizeAxis_ = nullptr;
-  QValueAxis* weightAxis_ = nullptr;
-  QValueAxis* regulationAxis_ = nullptr;
   QFutureWatcher<std::vector<CandidateRow>> sweep_;
   bool ready_ = false;
 };

@@ -1,9 +1,12 @@
 #include "adviser_dialog/adviser_model.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QCoreApplication>
 #include <QFont>
 
 #include "calc/calculation.h"
+#include "calc/errors.h"
 #include "calc/numbers.h"
 #include "sheet_window/error_message.h"
 
@@ -11,24 +14,53 @@ namespace eisheet {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString number(double value) { return qs(numberText(value)); }
+QString numberOrEmpty(const std::optional<double>& value) { return value ? number(*value) : QString(); }
 
 // "能绕下" and "绕不下" as the sheet shows them.
 QString fitText(bool fits) {
   return QCoreApplication::translate("Sheet", (fits ? kFitMessage : kNoFitMessage).data());
 }
 
+QString regulationText(const Judgement& judgement, const QString& separator) {
+  QStringList parts;
+  for (double value : judgement.regulation) parts << number(value);
+  return parts.join(separator);
+}
+
 const QString kBestMark = QStringLiteral("★ ");
+const QString kYes = QStringLiteral("✓");
+const QColor kMeetsTint(0xe2, 0xf3, 0xe2);
 
 }  // namespace
 
-void AdviserModel::setRows(std::vector<CandidateRow> rows) {
+void AdviserModel::setRows(std::vector<CandidateRow> swept, const AdviserLimits& limits) {
+  swept_ = std::move(swept);
+  setLimits(limits);
+}
+
+void AdviserModel::setLimits(const AdviserLimits& limits) {
   beginResetModel();
-  rows_ = std::move(rows);
+  limits_ = limits;
+  rows_ = swept_;
+  rankCandidateRows(rows_, limits_);
+  misses_.clear();
+  misses_.reserve(rows_.size());
+  for (const CandidateRow& row : rows_) misses_.push_back(missedLimits(row, limits_));
   endResetModel();
+}
+
+int AdviserModel::rowOf(const CoreCandidate& candidate) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].candidate.size == candidate.size && rows_[i].candidate.stack == candidate.stack)
+      return static_cast<int>(i);
+  return -1;
 }
 
 void AdviserModel::retranslate() {
   if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+  emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
 int AdviserModel::rowCount(const QModelIndex& parent) const {
@@ -41,38 +73,129 @@ QString AdviserModel::columnKey(int column) {
   switch (column) {
     case Size: return QStringLiteral("size");
     case Stack: return QStringLiteral("stack");
+    case Meets: return QStringLiteral("meets");
+    case Misses: return QStringLiteral("misses");
     case Fits: return QStringLiteral("fits");
-    case Copper: return QStringLiteral("copper");
     case Total: return QStringLiteral("total");
+    case Regulation: return QStringLiteral("regulation");
+    case Rise: return QStringLiteral("rise");
+    case Efficiency: return QStringLiteral("efficiency");
+    case Loss: return QStringLiteral("loss");
+    case Copper: return QStringLiteral("copper");
+    case Pc: return QStringLiteral("txtPc");
+    case I7: return QStringLiteral("txtI7");
+    case Scaled: return QStringLiteral("scaled");
     case Error: return QStringLiteral("error");
     default: break;
   }
-  const std::string_view name = fieldName(kAdviceFields[static_cast<std::size_t>(column - FirstResult)]);
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  return qs(fieldName(kAdviceFields[static_cast<std::size_t>(column - FirstResult)]));
 }
 
-QString AdviserModel::text(const CandidateRow& row, int column) const {
+QString AdviserModel::columnTitle(int column) {
+  switch (column) {
+    case Size: return tr("铁心 EI");
+    case Stack: return tr("叠厚 (mm)");
+    case Meets: return tr("合格");
+    case Misses: return tr("未达");
+    case Fits: return tr("绕线");
+    case Total: return tr("总重 (g)");
+    case Regulation: return tr("调整率 (%)");
+    case Rise: return tr("温升 (K)");
+    case Efficiency: return tr("效率 (%)");
+    case Loss: return tr("损耗 (W)");
+    case Copper: return tr("铜重 (g)");
+    case Pc: return tr("铁损 Pc (W)");
+    case I7: return tr("空载电流 (mA)");
+    case Scaled: return tr("已折算");
+    case Error: return tr("停止");
+    default: break;
+  }
+  switch (kAdviceFields[static_cast<std::size_t>(column - FirstResult)]) {
+    case Field::TextK1: return tr("K1");
+    case Field::TextK2: return tr("K2");
+    case Field::txtB: return tr("B (T)");
+    case Field::txtW1: return tr("N1");
+    case Field::txtI1: return tr("I1 (A)");
+    case Field::txtPm: return tr("铜损 Pm (W)");
+    case Field::txtU21: return tr("U2%");
+    case Field::txtG11: return tr("铁心重 Gc (kg)");
+    default: return columnKey(column);
+  }
+}
+
+QString AdviserModel::limitName(std::string_view key) {
+  if (key == "fit") return tr("绕不下");
+  if (key == "regulation") return tr("调整率");
+  if (key == "rise") return tr("温升");
+  if (key == "stopped") return tr("已停止");
+  return qs(key);
+}
+
+QString AdviserModel::text(int index, int column) const {
+  const CandidateRow& row = rows_[static_cast<std::size_t>(index)];
+  const bool stopped = row.error.has_value();
   switch (column) {
     case Size: return qs(row.candidate.size);
     case Stack: return qs(row.candidate.stack);
-    case Fits: return row.error ? QString() : fitText(row.fits);
-    case Copper: return row.error ? QString() : qs(numberText(row.copper));
-    case Total: return row.error ? QString() : qs(numberText(row.total));
-    case Error: return row.error ? errorKindText(row.error->kind) + QStringLiteral(": ") + qs(row.error->message) : QString();
-    default: return qs(row.results[static_cast<std::size_t>(column - FirstResult)]);
+    case Meets: return meets(index) ? kYes : QString();
+    case Misses: {
+      QStringList names;
+      for (std::string_view key : misses_[static_cast<std::size_t>(index)]) names << limitName(key);
+      return names.join(tr("、"));
+    }
+    case Fits: return stopped ? QString() : fitText(row.fits);
+    case Total: return stopped ? QString() : number(row.total);
+    case Regulation: return regulationText(row.judgement, QStringLiteral(" / "));
+    case Rise: return numberOrEmpty(row.judgement.rise);
+    case Efficiency: return numberOrEmpty(row.judgement.efficiency);
+    case Loss: return numberOrEmpty(row.judgement.loss);
+    case Copper: return stopped ? QString() : number(row.copper);
+    case Pc: return qs(row.txtPc);
+    case I7: return qs(row.txtI7);
+    case Scaled: return row.scaled ? kYes : QString();
+    case Error: return stopped ? errorKindText(row.error->kind) + QStringLiteral(": ") + qs(row.error->message) : QString();
+    default: break;
+  }
+  // A result the candidate's runs did not write is a text left from before them: not shown.
+  const auto i = static_cast<std::size_t>(column - FirstResult);
+  return row.computed[i] ? qs(row.results[i]) : QString();
+}
+
+QString AdviserModel::csvText(int index, int column) const {
+  const CandidateRow& row = rows_[static_cast<std::size_t>(index)];
+  auto boolean = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
+  switch (column) {
+    case Meets: return boolean(meets(index));
+    case Misses: {
+      QStringList keys;
+      for (std::string_view key : misses_[static_cast<std::size_t>(index)]) keys << qs(key);
+      return keys.join(' ');
+    }
+    case Fits: return boolean(row.fits);
+    case Regulation: return regulationText(row.judgement, QStringLiteral(" "));
+    case Scaled: return boolean(row.scaled);
+    case Error: return row.error ? qs(errorKindName(row.error->kind)) + QStringLiteral(": ") + qs(row.error->message) : QString();
+    default: return text(index, column);
   }
 }
 
 QVariant AdviserModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const CandidateRow& row = rows_[static_cast<std::size_t>(index.row())];
-  const bool best = index.row() == bestRow();
+  const int r = index.row();
+  const CandidateRow& row = rows_[static_cast<std::size_t>(r)];
+  const bool best = r == bestRow();
   switch (role) {
     case Qt::DisplayRole:
-      return best && index.column() == Size ? kBestMark + text(row, Size) : text(row, index.column());
+      return best && index.column() == Size ? kBestMark + text(r, Size) : text(r, index.column());
     case SortRole:
-      if (index.column() == Fits) return row.error ? QString() : row.fits ? QStringLiteral("1") : QStringLiteral("0");
-      return text(row, index.column());
+      switch (index.column()) {
+        case Fits: return row.error ? QString() : row.fits ? QStringLiteral("1") : QStringLiteral("0");
+        case Meets: return meets(r) ? QStringLiteral("1") : QStringLiteral("0");
+        case Scaled: return row.scaled ? QStringLiteral("1") : QStringLiteral("0");
+        case Regulation: return numberOrEmpty(worstRegulation(row.judgement));
+        default: return text(r, index.column());
+      }
+    case CsvRole: return csvText(r, index.column());
     case FitsRole: return row.fits;
     case Qt::FontRole:
       if (best) {
@@ -81,18 +204,26 @@ QVariant AdviserModel::data(const QModelIndex& index, int role) const {
         return bold;
       }
       return {};
+    case Qt::BackgroundRole: return meets(r) ? QVariant(QBrush(kMeetsTint)) : QVariant();
+    case Qt::ForegroundRole: return meets(r) ? QVariant(QBrush(Qt::black)) : QVariant();
     case Qt::TextAlignmentRole:
-      return index.column() == Error ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+      return index.column() == Error || index.column() == Misses || index.column() == Fits
+                 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-      return best && index.column() == Size ? tr("最轻的能绕下的铁心 (the lightest core that fits)") : QVariant();
+      return best && index.column() == Size ? tr("满足限值的最轻的铁心")
+                                            : QVariant();
     default: return {};
   }
 }
 
 QVariant AdviserModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Vertical) return section + 1;  // the rank in the adviser's order
-  return columnKey(section);
+  if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();  // the rank
+  switch (role) {
+    case Qt::DisplayRole: return columnTitle(section);
+    case Qt::ToolTipRole: return columnKey(section);  // the key of the batch and the CSV
+    default: return {};
+  }
 }
 
 AdviserSortModel::AdviserSortModel(QObject* parent) : QSortFilterProxyModel(parent) {

@@ -1,9 +1,11 @@
 #pragma once
-// The core adviser's rows as a table: one column per key of a row, the best row marked, and the
-// proxy that sorts numbers as numbers and can show only the candidates that fit.
+// The core adviser's rows as a table ranked by the limits: one column per key of a row, headed by
+// its quantity and unit in the sheet's language, the rows that meet the limits marked, the best
+// one too; and the proxy that sorts numbers as numbers and can show only the candidates that fit.
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
+#include <string_view>
 #include <vector>
 
 #include "adviser/core_adviser.h"
@@ -14,19 +16,33 @@ class AdviserModel final : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { Size, Stack, Fits, FirstResult, Copper = FirstResult + int(kAdviceFields.size()), Total, Error, ColumnCount };
-  // The text a column sorts by: the row's own text, without the mark of the best row; for Fits
-  // "1", "0", or "" when the runs stopped.
+  enum Column {
+    Size, Stack, Meets, Misses, Fits, Total, Regulation, Rise, Efficiency, Loss,
+    FirstResult,  // TextK1 … txtG11, in the order of kAdviceFields
+    Copper = FirstResult + int(kAdviceFields.size()), Pc, I7, Scaled, Error, ColumnCount
+  };
+  // The text a column sorts by: the row's own text, without the mark of the best row; for Fits,
+  // Meets and Scaled "1" or "0" ("" for Fits when the runs stopped), for Regulation the worst.
   static constexpr int SortRole = Qt::UserRole;
   static constexpr int FitsRole = Qt::UserRole + 1;  // bool
+  // The value as the batch writes it: number texts, true or false, the missed limits' keys and
+  // the regulations separated by spaces; empty where the candidate's runs computed nothing.
+  static constexpr int CsvRole = Qt::UserRole + 2;
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  void setRows(std::vector<CandidateRow> rows);  // best first, as the adviser orders them
+  // The rows of sweepCandidates(), in table order; ranked by `limits`.
+  void setRows(std::vector<CandidateRow> swept, const AdviserLimits& limits);
+  // Ranks the same rows again.
+  void setLimits(const AdviserLimits& limits);
+  const AdviserLimits& limits() const { return limits_; }
+  const std::vector<CandidateRow>& rows() const { return rows_; }  // ranked
   const CandidateRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
-  // The row marked as the best: the first one, when it fits; -1 when none fits.
-  int bestRow() const { return !rows_.empty() && rows_.front().fits ? 0 : -1; }
-  // The texts in the sheet's language again (fit, error, tooltip).
+  bool meets(int index) const { return misses_[static_cast<std::size_t>(index)].empty(); }
+  // The row marked as the best: the first one, when it meets the limits; -1 otherwise.
+  int bestRow() const { return !rows_.empty() && meets(0) ? 0 : -1; }
+  int rowOf(const CoreCandidate& candidate) const;  // -1 when not there
+  // The texts in the sheet's language again (fit, misses, error, tooltip).
   void retranslate();
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -34,11 +50,17 @@ class AdviserModel final : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-  static QString columnKey(int column);  // the row's key: "size", "stack", "fits", "TextK1", ...
+  static QString columnKey(int column);  // the row's key: "size", "stack", "meets", "TextK1", ...
+  static QString columnTitle(int column);  // the quantity and its unit in the sheet's language
+  static QString limitName(std::string_view key);  // "fit", "regulation", ... in the sheet's language
 
  private:
-  QString text(const CandidateRow& row, int column) const;
-  std::vector<CandidateRow> rows_;
+  QString text(int index, int column) const;
+  QString csvText(int index, int column) const;
+  std::vector<CandidateRow> swept_;  // table order
+  std::vector<CandidateRow> rows_;   // ranked
+  std::vector<std::vector<std::string_view>> misses_;
+  AdviserLimits limits_;
 };
 
 class AdviserSortModel final : public QSortFilterProxyModel {

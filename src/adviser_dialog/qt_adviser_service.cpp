@@ -8,7 +8,7 @@ namespace {
 class QtAdviserService final : public AdviserService {
  public:
   QDialog* adviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer, QWidget* parent,
-                         std::function<void(const QString&, const QString&)> chosen,
+                         std::function<void(const CandidateChoice&)> chosen,
                          std::vector<UserCore> userCores) override {
     auto* dialog = new AdviserDialog(sheet, std::move(sectionAnswer), parent, std::move(userCores));
     dialog->setAttribute(Qt::WA_DeleteOnClose);

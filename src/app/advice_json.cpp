@@ -30,10 +30,16 @@ json rowJson(const CandidateRow& row) {
 
 }  // namespace
 
-json adviceJson(std::span<const CandidateRow> rows) {
+json adviceJson(std::span<const CandidateRow> rows, const AdviserLimits& limits) {
   json out = json::array();
-  for (const CandidateRow& row : rows) out.push_back(rowJson(row));
+  for (const CandidateRow& row : rows) out.push_back(judgedRowJson(row, limits));
   return out;
+}
+
+json bestJson(const std::vector<CandidateRow>& ranked, const AdviserLimits& limits) {
+  const CandidateRow* best = bestCandidate(ranked, limits);
+  if (!best) return nullptr;
+  return {{"size", best->candidate.size}, {"stack", best->candidate.stack}};
 }
 
 json judgedRowJson(const CandidateRow& row, const AdviserLimits& limits) {

@@ -8,14 +8,17 @@
 
 namespace eisheet {
 
-// One object per row: size, stack, fits, the result fields by control name, copper and total
-// (number texts, grams; null when the run stopped) and error (null or {kind, message}).
-nlohmann::ordered_json adviceJson(std::span<const CandidateRow> rows);
-
-// A row's object as adviceJson() gives it, followed by its judgement: regulation [number texts],
-// loss, efficiency, rise (number texts or null), meets, misses [...] by `limits`, and txtPc,
-// txtI7 and scaled.
+// A row's object: size, stack, fits, the result fields by control name, copper and total
+// (number texts, grams; null when the run stopped) and error (null or {kind, message}), followed
+// by its judgement: regulation [number texts], loss, efficiency, rise (number texts or null),
+// meets, misses [...] by `limits`, and txtPc, txtI7 and scaled.
 nlohmann::ordered_json judgedRowJson(const CandidateRow& row, const AdviserLimits& limits);
+
+// One object per row (judgedRowJson).
+nlohmann::ordered_json adviceJson(std::span<const CandidateRow> rows, const AdviserLimits& limits);
+
+// {"size", "stack"} of the first of the ranked rows when it meets `limits`; null otherwise.
+nlohmann::ordered_json bestJson(const std::vector<CandidateRow>& ranked, const AdviserLimits& limits);
 
 // The sheet as it stands judged like a row: its size and stack, the last Calculate's figures
 // (none: a sheet no Calculate of this batch left) and error.

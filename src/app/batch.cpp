@@ -52,17 +52,23 @@ The batch starts from the sheet of a newly opened window and applies the steps l
   clear           one Clear (the drawn message and txtd10..txtd50, txtJ1, txtJ2, txtW1 to "0")
   advise          the core adviser on the sheet as it stands: every lamination size with the
                   stacks 1.0, 1.1 ... 2.0 tongue widths, each calculated on a copy of the sheet
-                  (size, stack, Clear, no printing, three Calculates); the sheet stays as it is,
-                  the section question takes the pending --answer
+                  (size, stack, the scaled txtPc and txtI7, Clear, no printing, three
+                  Calculates), judged by the limits; the sheet stays as it is, the section
+                  question takes the pending --answer. The iron loss txtPc and no-load current
+                  txtI7 were measured on the sheet's own core: for a candidate both are scaled
+                  by the ratio of its core weight to the own core weight (as txtG11 cuts it);
+                  not scaled when the own size is not in the table, its stack is not a
+                  positive number, its weight is 0 or a value is not a number
   checks          judge the sheet as its last calculate left it, like a row of the adviser:
                   the regulation of every secondary, loss (txtPc + txtPm, W), efficiency (%),
                   estimated temperature rise (K) and the limits it meets or misses
   --max-regulation=PCT, --max-rise=K
-                  the limits of the following checks steps (15 % for every secondary and
-                  50 K unless given); not a positive number: usage error. The rise is an
-                  estimate for a naturally cooled transformer in still air (McLyman: 450 x
-                  (loss / outer surface in W/cm2)^0.826), the outer surface a box of the
-                  lamination's width and height and the stack with the coil standing out
+                  the limits of the following checks and advise steps (15 % for every
+                  secondary and 50 K unless given); not a positive number: usage error. The
+                  rise is an estimate for a naturally cooled transformer in still air
+                  (McLyman: 450 x (loss / outer surface in W/cm2)^0.826), the outer surface a
+                  box of the lamination's width and height and the stack with the coil
+                  standing out in front and behind
   --load=FILE     the sheet becomes the design in FILE (a .eisheet file), drawn lines included;
                   every file to load is read before the first step runs
   --save=FILE     write the sheet as it stands at this step, drawn lines included, to FILE
@@ -90,9 +96,14 @@ Output on stdout, one JSON object:
    "error": null or {"kind": "...", "message": "..."},
    "advice": [...] only with advise: the candidates of the last advise step, best first, each
      {"size", "stack", "fits", "TextK1", "TextK2", "txtB", "txtW1", "txtI1", "txtPm", "txtU21",
-      "txtG11", "copper", "total" (grams; null when it stopped), "error"}}
-   Best first: those that fit by total weight (txtG11 x 1000 + txtG1 ... txtG5) ascending, then
-   those that went through, then those that stopped.
+      "txtG11", "copper", "total" (grams; null when it stopped), "error", "regulation",
+      "loss", "efficiency", "rise", "meets", "misses", "txtPc", "txtI7", "scaled"} (the
+      judgement as in "checks"; txtPc and txtI7 the texts the candidate's runs used)
+   Best first: those that meet every limit by total weight (txtG11 x 1000 + txtG1 ... txtG5)
+   ascending, then those that fit but miss a limit, then those that do not fit, each by total;
+   then those that stopped; ties keep the table's order.
+   "best": only with advise: {"size", "stack"} of the first candidate, null when none meets
+     the limits.
    "layers": only with layers: of the last layers step, null when no calculate reached the fill
      factors before it, else {"fits", "margin", "layerInsulation", "windingInsulation",
      "areas": [{"name": "primary" | "secondary" | "all", "length", "depth", "build", "fits",
@@ -300,6 +311,7 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
   BatchPlatform platform(longDate, translate);
   std::optional<CalcError> error;
   std::optional<std::vector<CandidateRow>> advice;
+  AdviserLimits adviceLimits;  // the limits the last advise step ranked by
   std::optional<RunWindings> wound;  // of the last calculate
   LayerSettings layerSettings;
   std::optional<nlohmann::ordered_json> layers;
@@ -326,7 +338,10 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
       case Step::Checks: checks = checksJson(sheet, figures, error, limits); break;
       case Step::MaxRegulation: limits.maxRegulation = step.value; break;
       case Step::MaxRise: limits.maxRise = step.value; break;
-      case Step::Advise: advice = adviseCore(sheet, platform.answer, cores); break;
+      case Step::Advise:
+        advice = adviseCore(sheet, platform.answer, limits, cores);
+        adviceLimits = limits;
+        break;
       case Step::Laminations: break;
       case Step::Load:
         takeDesignRow(step.design, step.text, cores, err);
@@ -362,7 +377,10 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
   } else {
     result["error"] = nullptr;
   }
-  if (advice) result["advice"] = adviceJson(*advice);
+  if (advice) {
+    result["advice"] = adviceJson(*advice, adviceLimits);
+    result["best"] = bestJson(*advice, adviceLimits);
+  }
   if (layers) result["layers"] = std::move(*layers);
   if (checks) result["checks"] = std::move(*checks);
   return error ? 1 : 0;

@@ -2,6 +2,7 @@
 // The working values of one Calculate, created at its start and dropped at its end.
 
 #include <array>
+#include <bitset>
 #include <optional>
 
 #include "calc/numbers.h"
@@ -26,9 +27,13 @@ struct Run {
   // Writes a computed value as its number text.
   void write(Field field, Real value) {
     char buffer[32];
-    sheet.setText(field, std::string_view(buffer, numberText(value.value(), buffer)));
+    writeText(field, std::string_view(buffer, numberText(value.value(), buffer)));
   }
-  void writeText(Field field, std::string_view text) { sheet.setText(field, text); }
+  void writeText(Field field, std::string_view text) {
+    sheet.setText(field, text);
+    written.set(static_cast<std::size_t>(field));
+  }
+  std::bitset<kFieldCount> written;  // the fields this run wrote
 
   std::string date;
   Input F1, H, J2, EI, Dmax, B, W1;

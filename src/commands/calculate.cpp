@@ -24,6 +24,7 @@ RunFigures figuresOf(Run& run) {
   figures.lamination = run.lamination;
   figures.bobbin = run.bobbin;
   figures.wound = run.wound;
+  figures.written = run.written;
   return figures;
 }
 

@@ -2,10 +2,12 @@
 // What one Calculate worked out beyond the fields it wrote: the working values a judgement of the
 // design needs (the output power, the losses, every regulation, the core's outline).
 
+#include <bitset>
 #include <optional>
 #include <vector>
 
 #include "calc/run_windings.h"
+#include "sheet/design_sheet.h"
 #include "tables/bobbin.h"
 #include "tables/lamination.h"
 
@@ -25,6 +27,8 @@ struct RunFigures {
   BobbinData bobbin;
   // The windings as the fill factors took them; nothing when the run stopped before them.
   std::optional<RunWindings> wound;
+  std::bitset<kFieldCount> written;  // the fields the run wrote, as far as it got
+  bool wrote(Field field) const { return written.test(static_cast<std::size_t>(field)); }
 };
 
 }  // namespace eisheet

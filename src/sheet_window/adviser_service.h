@@ -17,14 +17,23 @@ class QWidget;
 
 namespace eisheet {
 
+// The candidate the user applies: its size and stack, and the iron loss and no-load current its
+// runs used (the sheet's own, scaled to its core).
+struct CandidateChoice {
+  QString size;
+  QString stack;
+  QString txtPc;
+  QString txtI7;
+};
+
 class AdviserService {
  public:
   virtual ~AdviserService() = default;
   // The dialog 选铁心 (object name "coreAdviser") sweeping `sheet`, not yet shown, deleted when
-  // closed; `chosen` gets the size and stack of the candidate the user applies. `userCores`, the
-  // designer's sizes, are swept after the built-in ones.
+  // closed; `chosen` gets the candidate the user applies. `userCores`, the designer's sizes, are
+  // swept after the built-in ones.
   virtual QDialog* adviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
-                                 QWidget* parent, std::function<void(const QString&, const QString&)> chosen,
+                                 QWidget* parent, std::function<void(const CandidateChoice&)> chosen,
                                  std::vector<UserCore> userCores = {}) = 0;
 };
 

@@ -22,6 +22,7 @@
 #include "sheet_window/error_message.h"
 #include "sheet_window/form1_layout.h"
 #include "locale/utf8_translations.h"
+#include "sheet_window/adviser_service.h"
 #include "sheet_window/print_service.h"
 #include "sheet/platform.h"
 #include "tables/user_core.h"
@@ -84,6 +85,8 @@ class Form1 : public QWidget, public Platform {
   // it (Clear, three Calculates, nothing printed, the print choice kept), so that the sheet
   // shows the candidate's row.
   void applyCandidate(const QString& size, const QString& stack);
+  // The same with the candidate's iron loss and no-load current put into txtPc and txtI7 first.
+  void applyCandidate(const CandidateChoice& choice);
 
   // The designer's own sizes, by size: known to Calculate and the adviser beside the built-in
   // ones, and listed in cboEI after them.
@@ -133,7 +136,7 @@ class Form1 : public QWidget, public Platform {
   void report(const CalcError& error);
   DesignSheet sheetOfControls() const;
   std::optional<std::string> askSectionOnce();  // until a number or cancelled
-  void applyCandidate(const QString& size, const QString& stack, const std::optional<std::string>& sectionAnswer);
+  void applyCandidate(const CandidateChoice& choice, const std::optional<std::string>& sectionAnswer);
 
   QRect pixelRect(const layout::Control& c) const;
 

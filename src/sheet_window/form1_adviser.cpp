@@ -69,28 +69,34 @@ void Form1::openCoreAdviser() {
     return;
   }
   QPointer<Form1> form(this);
-  QDialog* dialog = service->adviserDialog(sheet, answer, this, [form, answer](const QString& size, const QString& stack) {
-    if (form) form->applyCandidate(size, stack, answer);
+  QDialog* dialog = service->adviserDialog(sheet, answer, this, [form, answer](const CandidateChoice& choice) {
+    if (form) form->applyCandidate(choice, answer);
   }, userCores_);
   dialog->open();
 }
 
 void Form1::applyCandidate(const QString& size, const QString& stack) {
+  applyCandidate({size, stack, fieldText(Field::txtPc), fieldText(Field::txtI7)});
+}
+
+void Form1::applyCandidate(const CandidateChoice& choice) {
   if (running_) return;
   std::optional<std::string> answer;
   if (isChecked(Option::opt9)) answer = askSectionOnce();
-  applyCandidate(size, stack, answer);
+  applyCandidate(choice, answer);
 }
 
-void Form1::applyCandidate(const QString& size, const QString& stack,
-                           const std::optional<std::string>& sectionAnswer) {
+void Form1::applyCandidate(const CandidateChoice& choice, const std::optional<std::string>& sectionAnswer) {
   if (running_) return;
   running_ = true;
   readControls();
+  sheet_.setText(Field::txtPc, choice.txtPc.toStdString());
+  sheet_.setText(Field::txtI7, choice.txtI7.toStdString());
   const Option printChoice = sheet_.selected(Frame::FrameQ2);
   AnsweredPlatform platform(*this, sectionAnswer);
   lastFigures_ = RunFigures();
-  lastError_ = runCandidateSteps(sheet_, {size.toStdString(), stack.toStdString()}, platform, lastFigures_, userCores_);
+  lastError_ = runCandidateSteps(sheet_, {choice.size.toStdString(), choice.stack.toStdString()}, platform, lastFigures_,
+                                 userCores_);
   sheet_.select(printChoice);
   writeControls();
   update();

@@ -1,14 +1,24 @@
-// The dialog 选铁心 on the real window: its rows, the fits filter, sorting, the chart, applying
-// a candidate (the window then shows the candidate's sheet) and closing without change.
+// The dialog 选铁心 on the real window: its rows ranked by the limits, the fits filter, sorting,
+// the charts, applying a candidate (the window then shows the candidate's sheet, measured values
+// scaled), closing without change, the limits re-ranking the rows, the CSV export, the dialog in
+// English and on a small screen.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
+#include <QScreen>
+#include <QSplitter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <memory>
 
@@ -16,8 +26,14 @@
 #include "calc/numbers.h"
 #include "commands/calculate.h"
 #include "commands/clear.h"
+#include "adviser/trade_off_front.h"
 #include "dialog_script.h"
+#include "file_dialog_script.h"
+#include "locale/sheet_language.h"
+#include "sheet_checks/adviser_limits_settings.h"
 #include "test_platform.h"
+#include "adviser_dialog/adviser_charts.h"
+#include "adviser_dialog/adviser_csv.h"
 #include "adviser_dialog/adviser_dialog.h"
 #include "adviser_dialog/adviser_model.h"
 #include "sheet_window/form1.h"
@@ -31,6 +47,7 @@ class AdviserDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
+    storeAdviserLimits({});  // 15 % and 50 K, whatever an earlier test left
     form = std::make_unique<Form1>(PrintTargets{{dir.filePath("lines.pdf")}, {dir.filePath("image.pdf")}});
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -82,6 +99,14 @@ HandRun handRun(DesignSheet sheet, const std::string& size, const std::string& s
   return {std::move(sheet), platform.drawn};
 }
 
+// The sheet with its txtPc and txtI7 scaled to the candidate's core, as the adviser writes them.
+DesignSheet scaledFor(DesignSheet sheet, const std::string& size, const std::string& stack) {
+  const MeasuredValues measured = scaledMeasurements(sheet, size, stack);
+  sheet.setText(Field::txtPc, measured.txtPc);
+  sheet.setText(Field::txtI7, measured.txtI7);
+  return sheet;
+}
+
 QString cell(const QAbstractItemModel* model, int row, int column) {
   return model->data(model->index(row, column)).toString();
 }
@@ -101,38 +126,79 @@ TEST_F(AdviserDialogTest, ListsEveryCandidateBestFirst) {
   const std::vector<CandidateRow> expected = adviseCore(controlsSheet(), std::nullopt);
   const QAbstractItemModel* view = dialog->table()->model();
   ASSERT_EQ(view->rowCount(), 154);
-  ASSERT_EQ(view->columnCount(), 14);
-  QStringList keys;
-  for (int c = 0; c < view->columnCount(); ++c) keys << view->headerData(c, Qt::Horizontal).toString();
-  EXPECT_EQ(keys.join(' '), "size stack fits TextK1 TextK2 txtB txtW1 txtI1 txtPm txtU21 txtG11 copper total error");
+  // One column per key of a row, headed by the quantity and its unit, not by the control.
+  ASSERT_EQ(view->columnCount(), 23);
+  QStringList keys, headers;
+  for (int c = 0; c < view->columnCount(); ++c) {
+    keys << AdviserModel::columnKey(c);
+    headers << view->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(view->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(), keys.back());
+  }
+  EXPECT_EQ(keys.join(' '), "size stack meets misses fits total regulation rise efficiency loss TextK1 TextK2 txtB "
+                            "txtW1 txtI1 txtPm txtU21 txtG11 copper txtPc txtI7 scaled error");
+  EXPECT_EQ(headers.join('|'), "铁心 EI|叠厚 (mm)|合格|未达|绕线|总重 (g)|调整率 (%)|温升 (K)|效率 (%)|损耗 (W)|K1|K2|"
+                               "B (T)|N1|I1 (A)|铜损 Pm (W)|U2%|铁心重 Gc (kg)|铜重 (g)|铁损 Pc (W)|空载电流 (mA)|"
+                               "已折算|停止");
+  // Every column as wide as its header and its widest text.
+  for (int c = 0; c + 1 < view->columnCount(); ++c)
+    EXPECT_GE(dialog->table()->columnWidth(c), dialog->table()->horizontalHeader()->sectionSizeHint(c)) << headers[c].toStdString();
   for (int r = 0; r < 154; ++r) {
     const CandidateRow& row = expected[static_cast<std::size_t>(r)];
     EXPECT_TRUE(cell(view, r, AdviserModel::Size).endsWith(QString::fromStdString(row.candidate.size))) << r;
     EXPECT_EQ(cell(view, r, AdviserModel::Stack).toStdString(), row.candidate.stack) << r;
     EXPECT_EQ(cell(view, r, AdviserModel::Total).toStdString(), numberText(row.total)) << r;
     EXPECT_EQ(cell(view, r, AdviserModel::FirstResult).toStdString(), row.results[0]) << r;
+    EXPECT_EQ(cell(view, r, AdviserModel::I7).toStdString(), row.txtI7) << r;
+    EXPECT_EQ(cell(view, r, AdviserModel::Meets), meetsLimits(row, {}) ? "✓" : "") << r;
   }
-  // The best one first, marked and selected.
-  EXPECT_EQ(cell(view, 0, AdviserModel::Size), "★ 28");
+  // The best one first, marked and selected: the lightest within 15 % and 50 K.
+  EXPECT_EQ(cell(view, 0, AdviserModel::Size), "★ 35");
+  EXPECT_EQ(cell(view, 0, AdviserModel::Stack), "17.28");
   EXPECT_TRUE(view->data(view->index(0, AdviserModel::Total), Qt::FontRole).value<QFont>().bold());
   EXPECT_FALSE(cell(view, 1, AdviserModel::Size).startsWith("★"));
   EXPECT_EQ(cell(view, 0, AdviserModel::Fits), "能绕下");
   EXPECT_EQ(dialog->table()->selectionModel()->selectedRows().value(0).row(), 0);
   EXPECT_TRUE(dialog->findChild<QPushButton*>("apply")->isEnabled());
+  EXPECT_TRUE(dialog->findChild<QLabel*>("verdict")->text().contains("EI-35 × 17.28 mm"));
+  // The lightest that fits misses the regulation limit.
+  const int lightest = dialog->model()->rowOf({"28", "11.2"});
+  ASSERT_GT(lightest, 0);
+  EXPECT_EQ(cell(view, lightest, AdviserModel::Misses), "调整率");
+  EXPECT_EQ(cell(view, lightest, AdviserModel::Regulation), "26.66");
 
-  // The chart: one mark per candidate that fits, in each of its two series.
+  // The charts: every candidate that fits, weight against worst regulation, meeting and missing
+  // apart; the limit; the front; the rise below.
   const auto fitting = std::count_if(expected.begin(), expected.end(), [](auto& r) { return r.fits; });
+  const auto meeting = std::count_if(expected.begin(), expected.end(), [](auto& r) { return meetsLimits(r, {}); });
   auto* chartView = dialog->findChild<QChartView*>("candidateChart");
   ASSERT_NE(chartView, nullptr);
-  const auto series = chartView->chart()->series();
-  ASSERT_EQ(series.size(), 2);
-  for (QAbstractSeries* s : series) {
-    auto* scatter = qobject_cast<QScatterSeries*>(s);
-    ASSERT_NE(scatter, nullptr);
-    EXPECT_EQ(scatter->count(), fitting);
+  auto series = [](QChartView* v, const char* name) {
+    for (QAbstractSeries* s : v->chart()->series())
+      if (s->objectName() == name) return qobject_cast<QXYSeries*>(s);
+    return static_cast<QXYSeries*>(nullptr);
+  };
+  ASSERT_EQ(chartView->chart()->series().size(), 4);
+  ASSERT_NE(series(chartView, "meeting"), nullptr);
+  EXPECT_EQ(series(chartView, "meeting")->count(), meeting);
+  EXPECT_EQ(series(chartView, "meeting")->count() + series(chartView, "missing")->count(), fitting);
+  EXPECT_NE(qobject_cast<QScatterSeries*>(series(chartView, "meeting"))->markerShape(),
+            qobject_cast<QScatterSeries*>(series(chartView, "missing"))->markerShape());
+  EXPECT_EQ(series(chartView, "meeting")->points().front(),
+            QPointF(expected.front().total, *worstRegulation(expected.front().judgement)));
+  for (const QPointF& p : series(chartView, "limit")->points()) EXPECT_EQ(p.y(), 15);
+  const auto front = series(chartView, "front")->points();
+  ASSERT_GE(front.size(), 2);
+  EXPECT_EQ(front.size(), static_cast<qsizetype>(tradeOffFront(expected).size()));
+  for (qsizetype i = 1; i < front.size(); ++i) {
+    EXPECT_GT(front[i].x(), front[i - 1].x()) << "heavier";
+    EXPECT_LT(front[i].y(), front[i - 1].y()) << "and steadier";
   }
-  const auto weights = qobject_cast<QScatterSeries*>(series[0])->points();
-  EXPECT_EQ(weights.front(), QPointF(28, expected.front().total));
+  EXPECT_EQ(front.front().x(), 60.15) << "the lightest that fits starts the front";
+  auto* riseView = dialog->findChild<QChartView*>("riseChart");
+  ASSERT_NE(riseView, nullptr);
+  EXPECT_EQ(series(riseView, "meeting")->count() + series(riseView, "missing")->count(), fitting);
+  for (const QPointF& p : series(riseView, "limit")->points()) EXPECT_EQ(p.y(), 50);
+  EXPECT_EQ(chartView->chart()->title(), "能绕下的铁心：总重与最大调整率");
   dialog->reject();
 }
 
@@ -206,6 +272,14 @@ TEST_F(AdviserDialogTest, ApplyingARowShowsTheCandidatesSheet) {
     const std::string size = cell(table->model(), row, AdviserModel::Size).toStdString();
     const std::string stack = cell(table->model(), row, AdviserModel::Stack).toStdString();
     table->selectRow(row);
+    // The status line says what 应用 writes, and that it is scaled.
+    const QString status = dialog->findChild<QLabel*>("status")->text();
+    EXPECT_TRUE(status.contains(QString::fromStdString("EI-" + size + " × " + stack + " mm"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QString::fromStdString(scaledFor(before, size, stack).text(Field::txtI7)) + " mA"))
+        << status.toStdString();
+    EXPECT_TRUE(status.contains(QString::fromStdString("由本铁心的 " + before.text(Field::txtPc) + " W、" +
+                                                       before.text(Field::txtI7) + " mA 按铁心重量之比折算")))
+        << status.toStdString();
     if (by == ApplyBy::Button) {
       QTest::mouseClick(dialog->findChild<QPushButton*>("apply"), Qt::LeftButton);
     } else {
@@ -215,7 +289,8 @@ TEST_F(AdviserDialogTest, ApplyingARowShowsTheCandidatesSheet) {
     }
     waitClosed(dialog);
 
-    const HandRun hand = handRun(before, size, stack);
+    const HandRun hand = handRun(scaledFor(before, size, stack), size, stack);
+    EXPECT_NE(hand.sheet.text(Field::txtI7), before.text(Field::txtI7)) << "scaled to the candidate's core";
     for (const FieldInfo& info : allFields()) {
       if (info.field == Field::txtRO) continue;  // the date, the window's own
       EXPECT_EQ(form->fieldText(info.field).toStdString(), hand.sheet.text(info.field)) << info.name;
@@ -281,7 +356,7 @@ TEST_F(AdviserDialogTest, SectionQuestionIsAskedOnceBeforeTheSweep) {
   dialog->applySelected();
   waitClosed(dialog);
   EXPECT_TRUE(none.seen().isEmpty());
-  const HandRun hand = handRun(before, size, stack, "1");
+  const HandRun hand = handRun(scaledFor(before, size, stack), size, stack, "1");
   for (Field f : kAdviceFields) EXPECT_EQ(form->fieldText(f).toStdString(), hand.sheet.text(f)) << fieldName(f);
 }
 
@@ -302,6 +377,9 @@ TEST_F(AdviserDialogTest, CancelledSectionQuestionStopsTheCandidates) {
   EXPECT_FALSE(cell(dialog->table()->model(), 0, AdviserModel::Size).startsWith("★"));
   EXPECT_FALSE(dialog->findChild<QPushButton*>("apply")->isEnabled());
   EXPECT_EQ(cell(dialog->table()->model(), 0, AdviserModel::Error), "已取消: the section question was cancelled");
+  EXPECT_EQ(cell(dialog->table()->model(), 0, AdviserModel::Misses), "已停止");
+  EXPECT_EQ(cell(dialog->table()->model(), 0, AdviserModel::FirstResult), "") << "nothing computed";
+  EXPECT_TRUE(dialog->findChild<QLabel*>("verdict")->text().contains("没有能绕下的铁心"));
   dialog->reject();
   waitClosed(dialog);
 }

@@ -17,33 +17,14 @@ using json = nlohmann::ordered_json;
 constexpr int kMaxDepth = 4;
 struct TooDeep {};
 
-// A name from the file in a message: quoted, and cut short (at a character's start) when long.
-// A name from the file, escaped so that the message stays one line of UTF-8.
-std::string inQuotes(std::string_view text) {
-  constexpr std::size_t kShown = 60;
-  if (text.size() <= kShown) return '"' + escapedForMessage(text) + '"';
-  std::size_t end = kShown;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return '"' + escapedForMessage(text.substr(0, end)) + "...\"";
-}
-
-// nlohmann's message without its tag and without the bytes it last read.
-std::string parseFault(const nlohmann::json::parse_error& error) {
-  std::string what = error.what();
-  if (const auto tag = what.find("] "); what.starts_with("[json.exception") && tag != std::string::npos)
-    what.erase(0, tag + 2);
-  if (const auto last = what.find("; last read"); last != std::string::npos) what.erase(last);
-  return what;
-}
-
 DesignError fault(std::string message) { return DesignError{std::move(message)}; }
 
 std::optional<DesignError> readFields(const json& fields, DesignSheet& sheet) {
   if (!fields.is_object()) return fault("\"fields\" is not an object");
   for (const auto& [name, value] : fields.items()) {
     const auto field = fieldByName(name);
-    if (!field) return fault("unknown field " + inQuotes(name));
-    if (!value.is_string()) return fault("the value of field " + inQuotes(name) + " is not a string");
+    if (!field) return fault("unknown field " + quotedForMessage(name));
+    if (!value.is_string()) return fault("the value of field " + quotedForMessage(name) + " is not a string");
     sheet.setText(*field, value.get_ref<const std::string&>());
   }
   return std::nullopt;
@@ -59,13 +40,13 @@ std::optional<DesignError> readOptions(const json& options, DesignSheet& sheet) 
   if (!options.is_object()) return fault("\"options\" is not an object");
   for (const auto& [name, value] : options.items()) {
     const FrameInfo* frame = frameNamed(name);
-    if (!frame) return fault("unknown frame " + inQuotes(name));
-    if (!value.is_string()) return fault("the option of frame " + inQuotes(name) + " is not a string");
+    if (!frame) return fault("unknown frame " + quotedForMessage(name));
+    if (!value.is_string()) return fault("the option of frame " + quotedForMessage(name) + " is not a string");
     const std::string& optionName = value.get_ref<const std::string&>();
     const auto option = optionByName(optionName);
-    if (!option) return fault("unknown option " + inQuotes(optionName) + " in frame " + inQuotes(name));
+    if (!option) return fault("unknown option " + quotedForMessage(optionName) + " in frame " + quotedForMessage(name));
     if (optionInfo(*option).frame != frame->frame)
-      return fault("option " + inQuotes(optionName) + " is not in frame " + inQuotes(name));
+      return fault("option " + quotedForMessage(optionName) + " is not in frame " + quotedForMessage(name));
     sheet.select(*option);
   }
   return std::nullopt;
@@ -88,7 +69,7 @@ std::optional<DesignError> readLamination(const json& object, const DesignSheet&
   double size = 0;
   if (readNumber(sheet.text(Field::cboEI), size) != ReadStatus::Ok || size != row.size)
     return fault("\"lamination\" is of size " + shortestText(row.size) + ", the sheet's cboEI is " +
-                 inQuotes(sheet.text(Field::cboEI)));
+                 quotedForMessage(sheet.text(Field::cboEI)));
   lamination = std::move(row);
   return std::nullopt;
 }
@@ -124,7 +105,7 @@ DesignOrError parseDesign(std::string_view bytes) {
       return true;
     });
   } catch (const json::parse_error& error) {
-    return fault("not JSON: " + parseFault(error));
+    return fault("not JSON: " + jsonParseFault(error.what()));
   } catch (const json::out_of_range&) {  // a number too large for a double
     return fault("not JSON: a number beyond range");
   } catch (const TooDeep&) {
@@ -151,7 +132,7 @@ DesignOrError parseDesign(std::string_view bytes) {
     else if (key == "options") error = readOptions(value, design.sheet);
     else if (key == "drawn") error = readDrawn(value, design.drawn);
     else if (key == "lamination") lamination = &value;
-    else error = fault("unknown entry " + inQuotes(key));
+    else error = fault("unknown entry " + quotedForMessage(key));
     if (error) return *error;
   }
   // After the fields, wherever the file puts it: the row must be of the sheet's size.

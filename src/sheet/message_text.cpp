@@ -57,4 +57,19 @@ std::string escapedForMessage(std::string_view text) {
   return out;
 }
 
+std::string quotedForMessage(std::string_view text) {
+  constexpr std::size_t kShown = 60;
+  if (text.size() <= kShown) return '"' + escapedForMessage(text) + '"';
+  std::size_t end = kShown;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return '"' + escapedForMessage(text.substr(0, end)) + "...\"";
+}
+
+std::string jsonParseFault(std::string what) {
+  if (const auto tag = what.find("] "); what.starts_with("[json.exception") && tag != std::string::npos)
+    what.erase(0, tag + 2);
+  if (const auto last = what.find("; last read"); last != std::string::npos) what.erase(last);
+  return what;
+}
+
 }  // namespace eisheet

@@ -9,4 +9,11 @@ namespace eisheet {
 
 std::string escapedForMessage(std::string_view text);
 
+// A name or text from a file in a message: escaped and quoted, cut short (at a character's
+// start) past 60 bytes.
+std::string quotedForMessage(std::string_view text);
+
+// A JSON parser's message (nlohmann's what()) without its tag and without the bytes it last read.
+std::string jsonParseFault(std::string what);
+
 }  // namespace eisheet

@@ -16,22 +16,6 @@ struct TooDeep {};
 
 constexpr BobbinShape kShapes[] = {BobbinShape::Sleeve, BobbinShape::SingleSection, BobbinShape::DoubleSection};
 
-std::string inQuotes(std::string_view text) {
-  constexpr std::size_t kShown = 60;
-  if (text.size() <= kShown) return '"' + escapedForMessage(text) + '"';
-  std::size_t end = kShown;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return '"' + escapedForMessage(text.substr(0, end)) + "...\"";
-}
-
-std::string parseFault(const nlohmann::json::parse_error& error) {
-  std::string what = error.what();
-  if (const auto tag = what.find("] "); what.starts_with("[json.exception") && tag != std::string::npos)
-    what.erase(0, tag + 2);
-  if (const auto last = what.find("; last read"); last != std::string::npos) what.erase(last);
-  return what;
-}
-
 // A whole number is written without a point, so that 25 stays 25 through a round trip.
 json number(double value) {
   if (value == std::floor(value) && std::fabs(value) < 1e15) return static_cast<std::int64_t>(value);
@@ -47,15 +31,15 @@ std::string_view memberName(const UserCoreField& field) {
 std::optional<std::string> readNumberMember(const json& object, std::string_view shown, const std::string& key,
                                             double& out) {
   const auto value = object.find(key);
-  if (value == object.end()) return inQuotes(shown) + " is missing";
-  if (!value->is_number()) return inQuotes(shown) + " is not a number";
+  if (value == object.end()) return quotedForMessage(shown) + " is missing";
+  if (!value->is_number()) return quotedForMessage(shown) + " is not a number";
   out = value->get<double>();
   return std::nullopt;
 }
 
 std::optional<std::string> readBobbin(const json& object, BobbinShape shape, UserCore& row) {
   const std::string shapeText(shapeName(shape));
-  if (!object.is_object()) return inQuotes("bobbins." + shapeText) + " is not an object";
+  if (!object.is_object()) return quotedForMessage("bobbins." + shapeText) + " is not an object";
   std::size_t known = 0;
   for (const UserCoreField& field : userCoreFields()) {
     if (field.shape != shape) continue;
@@ -67,7 +51,7 @@ std::optional<std::string> readBobbin(const json& object, BobbinShape shape, Use
       bool isKnown = false;
       for (const UserCoreField& field : userCoreFields())
         isKnown |= field.shape == shape && memberName(field) == key;
-      if (!isKnown) return "unknown entry " + inQuotes(key) + " in " + inQuotes("bobbins." + shapeText);
+      if (!isKnown) return "unknown entry " + quotedForMessage(key) + " in " + quotedForMessage("bobbins." + shapeText);
     }
   return std::nullopt;
 }
@@ -99,7 +83,7 @@ std::optional<std::string> readCoreRow(const json& object, UserCore& row) {
   for (const auto& [key, value] : object.items()) {
     bool isKnown = key == "note" || key == "bobbins";
     for (const UserCoreField& field : userCoreFields()) isKnown |= !field.shape && field.name == key;
-    if (!isKnown) return "unknown entry " + inQuotes(key);
+    if (!isKnown) return "unknown entry " + quotedForMessage(key);
   }
   if (const auto note = object.find("note"); note != object.end()) {
     if (!note->is_string()) return std::string("\"note\" is not a string");
@@ -111,11 +95,11 @@ std::optional<std::string> readCoreRow(const json& object, UserCore& row) {
   for (const auto& [key, value] : bobbins->items()) {
     bool isShape = false;
     for (BobbinShape shape : kShapes) isShape |= shapeName(shape) == key;
-    if (!isShape) return "unknown bobbin shape " + inQuotes(key);
+    if (!isShape) return "unknown bobbin shape " + quotedForMessage(key);
   }
   for (BobbinShape shape : kShapes) {
     const auto bobbin = bobbins->find(std::string(shapeName(shape)));
-    if (bobbin == bobbins->end()) return inQuotes("bobbins." + std::string(shapeName(shape))) + " is missing";
+    if (bobbin == bobbins->end()) return quotedForMessage("bobbins." + std::string(shapeName(shape))) + " is missing";
     if (auto fault = readBobbin(*bobbin, shape, row)) return fault;
   }
   return std::nullopt;
@@ -144,7 +128,7 @@ CoreTableOrError parseCoreTable(std::string_view bytes) {
       return true;
     });
   } catch (const json::parse_error& error) {
-    return fault("not JSON: " + parseFault(error));
+    return fault("not JSON: " + jsonParseFault(error.what()));
   } catch (const json::out_of_range&) {
     return fault("not JSON: a number beyond range");
   } catch (const TooDeep&) {
@@ -161,7 +145,7 @@ CoreTableOrError parseCoreTable(std::string_view bytes) {
     return fault("made by a newer eisheet (lamination table version " + version->dump() + ", this one reads " +
                  std::to_string(kCoreTableVersion) + ")");
   for (const auto& [key, value] : file.items())
-    if (key != "format" && key != "version" && key != "laminations") return fault("unknown entry " + inQuotes(key));
+    if (key != "format" && key != "version" && key != "laminations") return fault("unknown entry " + quotedForMessage(key));
   const auto list = file.find("laminations");
   if (list == file.end()) return fault("\"laminations\" is missing");
   if (!list->is_array()) return fault("\"laminations\" is not a list");

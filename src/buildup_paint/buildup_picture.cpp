@@ -1,4 +1,4 @@
-#include "buildup_view/buildup_picture.h"
+#include "buildup_paint/buildup_picture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -22,6 +22,23 @@ double legendLines(const LayerBuild& build) {
   return 2 + static_cast<double>(most);  // title, length and depth used, a line per winding
 }
 
+// The width of a thin line in device pixels: one on a screen, as wide on paper.
+double hairOf(const QPainter& painter) { return std::max(1.0, painter.device()->logicalDpiY() / 96.0); }
+
+// Diagonal lines across `r`: drawn, since a PDF holds a pattern brush as an image.
+void hatch(QPainter& painter, const QRectF& r, const QColor& colour) {
+  const double hair = hairOf(painter);
+  const double step = 8 * hair / std::max(1e-9, painter.deviceTransform().m11());
+  painter.save();
+  painter.setClipRect(r, Qt::IntersectClip);
+  QPen pen(colour, hair);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  for (double x = r.left() - r.height(); x < r.right(); x += step)
+    painter.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
+  painter.restore();
+}
+
 // The layer that holds turns j*t ... : its turns, the last one the rest.
 double turnsInLayer(const WindingLayers& w, double layer) {
   return std::min(w.perLayer, w.turns - layer * w.perLayer);
@@ -122,23 +139,23 @@ void paintWindings(QPainter& painter, const BuildUpGeometry::Area& a, const Laye
   // The end margins, as far up as the windings go.
   if (settings.margin > 0 && area.build) {
     const double m = settings.margin * px, h = *area.build * px;
-    const QBrush hatch(insulationColour().darker(115), Qt::BDiagPattern);
-    painter.fillRect(QRectF(left, a.section.bottom() - h, m, h), hatch);
-    painter.fillRect(QRectF(right - m, a.section.bottom() - h, m, h), hatch);
+    hatch(painter, QRectF(left, a.section.bottom() - h, m, h), insulationColour().darker(115));
+    hatch(painter, QRectF(right - m, a.section.bottom() - h, m, h), insulationColour().darker(115));
   }
   painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void paintFrame(QPainter& painter, const BuildUpGeometry::Area& a, const QPalette& palette) {
   const QColor ink = palette.color(QPalette::Active, QPalette::WindowText);
-  QPen wall(ink, 2);
+  const double hair = hairOf(painter);
+  QPen wall(ink, 2 * hair);
   wall.setCosmetic(true);
   painter.setPen(wall);
   const QRectF& s = a.section;
   painter.drawLine(QPointF(s.left(), a.depthTop), QPointF(s.left(), s.bottom()));
   painter.drawLine(QPointF(s.right(), a.depthTop), QPointF(s.right(), s.bottom()));
   painter.drawLine(QPointF(s.left(), s.bottom()), QPointF(s.right(), s.bottom()));
-  QPen depth(a.area->fits ? ink : QColor(0xB0, 0x20, 0x20), 1, Qt::DashLine);
+  QPen depth(a.area->fits ? ink : QColor(0xB0, 0x20, 0x20), hair, Qt::DashLine);
   depth.setCosmetic(true);
   painter.setPen(depth);
   painter.drawLine(QPointF(s.left(), a.depthTop), QPointF(s.right(), a.depthTop));

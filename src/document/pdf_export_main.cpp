@@ -24,8 +24,11 @@ int runPdfExport(int argc, char** argv, const std::string& designFile, const std
     report(eisheet::designMessageText(QString::fromStdString(error->message)).toStdString());
     return 1;
   }
+  const auto& design = std::get<eisheet::Design>(loaded);
   eisheet::Form1 sheet;
-  sheet.setDesign(std::get<eisheet::Design>(loaded));
+  // A design on a size of the designer's own calculates with the row it carries (the build-up).
+  if (design.lamination) sheet.setUserCores({*design.lamination});
+  sheet.setDesign(design);
   const QString problem = eisheet::writeSheetPdf(sheet, {}, QString::fromStdString(pdfFile), QString::fromStdString(designFile));
   if (!problem.isEmpty()) {
     // The run's language throughout: the fault as the design file's are worded, Qt's words for it.

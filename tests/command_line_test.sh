@@ -76,6 +76,14 @@ if command -v pdftotext >/dev/null; then
     case "$buildup" in *"$expected"*) ;; *) fail "--pdf: \"$expected\" not on page 2" ;; esac
   done
   [ "$(pdfimages -list "$tmp/sheet.pdf" | tail -n +3 | wc -l)" = 0 ] || fail "--pdf: an image in the PDF"
+  # laid out with the end margin and insulations the window's dialog last left
+  mkdir -p "$tmp/config/eisheet"
+  printf '[buildUp]\nmargin=0.5\nlayerInsulation=0.02\nwindingInsulation=0.1\n' >"$tmp/config/eisheet/eisheet.conf"
+  XDG_CONFIG_HOME="$tmp/config" "${nodisplay[@]}" "$eisheet" --pdf="$tmp/margin.pdf" "$designs/worked_35.eisheet" 2>"$tmp/err" ||
+    fail "--pdf with a margin: exit $?: $(cat "$tmp/err")"
+  case "$(pdftotext -f 2 -l 2 -enc UTF-8 "$tmp/margin.pdf" - | tr -d ' \n')" in
+    *"端空0.5mm，层间绝缘0.02mm，绕组间绝缘0.1mm"*"P1：3773匝，56层，每层68匝"*) ;;
+    *) fail "--pdf: the remembered margin and insulations not on page 2" ;; esac
   # a design on a size of the designer's own calculates with the row it carries
   "${nodisplay[@]}" "$eisheet" --lang=en --pdf="$tmp/own.pdf" "$designs/user_size_30.eisheet" 2>"$tmp/err" ||
     fail "--pdf of a user size: exit $?: $(cat "$tmp/err")"

@@ -25,7 +25,8 @@ double legendLines(const LayerBuild& build) {
 // The width of a thin line in device pixels: one on a screen, as wide on paper.
 double hairOf(const QPainter& painter) { return std::max(1.0, painter.device()->logicalDpiY() / 96.0); }
 
-// Diagonal lines across `r`: drawn, since a PDF holds a pattern brush as an image.
+// Diagonal lines across `r`, as far apart on paper as on a screen (a pattern brush's are eight
+// device pixels apart: a grey haze at 1200 dpi).
 void hatch(QPainter& painter, const QRectF& r, const QColor& colour) {
   const double hair = hairOf(painter);
   const double step = 8 * hair / std::max(1e-9, painter.deviceTransform().m11());

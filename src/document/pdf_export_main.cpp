@@ -15,6 +15,9 @@ int runPdfExport(int argc, char** argv, const std::string& designFile, const std
   // The sheet is painted, never shown: no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The window's settings: the build-up's margin and insulations as the user last set them.
+  QCoreApplication::setOrganizationName(QStringLiteral("eisheet"));
+  QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
   eisheet::setUpApplication(app);
   eisheet::installSheetLanguage(
       eisheet::languageFromCode(QString::fromStdString(language)).value_or(eisheet::Language::Chinese));

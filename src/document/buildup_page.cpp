@@ -107,7 +107,7 @@ PagePainter buildUpPage(LayerBuild build) {
     const QRectF page = painter.viewport();
     const double point = device.logicalDpiY() / 72.0;  // device pixels a point
     const QFont font = sheetFont(sheetFaces().sans, kTextPoints, false);
-    QFont heading = sheetFont(sheetFaces().sans, kHeadingPoints, true);
+    const QFont heading = sheetFont(sheetFaces().sans, kHeadingPoints, true);
 
     painter.setPen(Qt::black);
     painter.setFont(heading);

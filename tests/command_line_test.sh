@@ -59,17 +59,36 @@ for case in $'--x\e[2J' $'a b\nc' $'--batch t\a=1'; do
   ! grep -q $'[\x01-\x09\x0b-\x1f]' "$tmp/err" || fail "escapes: a control character on stderr"
 done
 
-# --pdf without a display: the sheet as text in a one-page PDF
+# --pdf without a display: the sheet as text, then its winding build-up (no data lines are printed)
 "${nodisplay[@]}" "$eisheet" --pdf="$tmp/sheet.pdf" "$designs/worked_35.eisheet" 2>"$tmp/err"
 status=$?
 [ "$status" -eq 0 ] || fail "--pdf: exit $status: $(cat "$tmp/err")"
 if command -v pdftotext >/dev/null; then
-  [ "$(pdfinfo "$tmp/sheet.pdf" | awk '/^Pages:/ {print $2}')" = 1 ] || fail "--pdf: not one page"
-  text=$(pdftotext -enc UTF-8 "$tmp/sheet.pdf" - | tr -d ' \n')
+  [ "$(pdfinfo "$tmp/sheet.pdf" | awk '/^Pages:/ {print $2}')" = 2 ] || fail "--pdf: not two pages"
+  text=$(pdftotext -f 1 -l 1 -enc UTF-8 "$tmp/sheet.pdf" - | tr -d ' \n')
   for expected in 能绕下 输出功率 EI型变压器技术数据单 计算 "$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["fields"]["txtR1"])' "$designs/worked_35.eisheet")"; do
     case "$text" in *"$expected"*) ;; *) fail "--pdf: \"$expected\" not in the PDF" ;; esac
   done
   pdffonts "$tmp/sheet.pdf" | tail -n +3 | awk '$(NF-4) != "yes" {bad=1} END {exit bad}' || fail "--pdf: a font not embedded"
+  # page 2 from one Calculate of the design: worked_35 winds P1 in 48 layers of 79 turns
+  buildup=$(pdftotext -f 2 -l 2 -enc UTF-8 "$tmp/sheet.pdf" - | tr -d ' \n')
+  for expected in 绕组排布 按层能绕下 P1：3773匝，48层，每层79匝 S1：206匝，13层，每层17匝; do
+    case "$buildup" in *"$expected"*) ;; *) fail "--pdf: \"$expected\" not on page 2" ;; esac
+  done
+  [ "$(pdfimages -list "$tmp/sheet.pdf" | tail -n +3 | wc -l)" = 0 ] || fail "--pdf: an image in the PDF"
+  # laid out with the end margin and insulations the window's dialog last left
+  mkdir -p "$tmp/config/eisheet"
+  printf '[buildUp]\nmargin=0.5\nlayerInsulation=0.02\nwindingInsulation=0.1\n' >"$tmp/config/eisheet/eisheet.conf"
+  XDG_CONFIG_HOME="$tmp/config" "${nodisplay[@]}" "$eisheet" --pdf="$tmp/margin.pdf" "$designs/worked_35.eisheet" 2>"$tmp/err" ||
+    fail "--pdf with a margin: exit $?: $(cat "$tmp/err")"
+  case "$(pdftotext -f 2 -l 2 -enc UTF-8 "$tmp/margin.pdf" - | tr -d ' \n')" in
+    *"端空0.5mm，层间绝缘0.02mm，绕组间绝缘0.1mm"*"P1：3773匝，56层，每层68匝"*) ;;
+    *) fail "--pdf: the remembered margin and insulations not on page 2" ;; esac
+  # a design on a size of the designer's own calculates with the row it carries
+  "${nodisplay[@]}" "$eisheet" --lang=en --pdf="$tmp/own.pdf" "$designs/user_size_30.eisheet" 2>"$tmp/err" ||
+    fail "--pdf of a user size: exit $?: $(cat "$tmp/err")"
+  case "$(pdftotext -f 2 -l 2 -enc UTF-8 "$tmp/own.pdf" - | tr -d ' \n')" in
+    *"Windingbuild-up"*"P1:"*) ;; *) fail "--pdf of a user size: no build-up on page 2" ;; esac
 fi
 
 # --lang=en changes only the printed data lines' fixed texts and the date (txtRO too); without

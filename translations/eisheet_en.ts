@@ -101,6 +101,13 @@
     </message>
 </context>
 <context>
+    <name>BuildUpPage</name>
+    <message>
+        <source>绕组排布</source>
+        <translation>Winding build-up</translation>
+    </message>
+</context>
+<context>
     <name>DataLines</name>
     <message>
         <source>  负载磁通密度   B=</source>

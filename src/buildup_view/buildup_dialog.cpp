@@ -7,18 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QVBoxLayout>
 
+#include "buildup_paint/remembered_layer_settings.h"
 #include "buildup_view/buildup_view.h"
 #include "sheet_window/form1.h"
 
 namespace eisheet {
 namespace {
-
-const QString kMarginKey = QStringLiteral("buildUp/margin");
-const QString kLayerKey = QStringLiteral("buildUp/layerInsulation");
-const QString kWindingKey = QStringLiteral("buildUp/windingInsulation");
 
 QDoubleSpinBox* millimetres(const char* name, double value, QWidget* parent) {
   auto* box = new QDoubleSpinBox(parent);
@@ -32,12 +28,6 @@ QDoubleSpinBox* millimetres(const char* name, double value, QWidget* parent) {
 }
 
 }  // namespace
-
-LayerSettings rememberedLayerSettings() {
-  const QSettings settings;
-  return {settings.value(kMarginKey, 0.0).toDouble(), settings.value(kLayerKey, 0.0).toDouble(),
-          settings.value(kWindingKey, 0.0).toDouble()};
-}
 
 BuildUpDialog::BuildUpDialog(Form1& form, QWidget* parent) : QDialog(parent), form_(form) {
   setObjectName(QStringLiteral("buildUp"));
@@ -87,12 +77,7 @@ LayerSettings BuildUpDialog::settings() const {
   return {margin_->value(), layerInsulation_->value(), windingInsulation_->value()};
 }
 
-void BuildUpDialog::remember() const {
-  QSettings settings;
-  settings.setValue(kMarginKey, margin_->value());
-  settings.setValue(kLayerKey, layerInsulation_->value());
-  settings.setValue(kWindingKey, windingInsulation_->value());
-}
+void BuildUpDialog::remember() const { rememberLayerSettings(settings()); }
 
 void BuildUpDialog::refresh() {
   const std::optional<RunWindings>& wound = form_.lastWindings();

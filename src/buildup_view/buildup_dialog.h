@@ -42,9 +42,6 @@ class BuildUpDialog : public QDialog {
   QLabel* windingLabel_;
 };
 
-// The end margin and the insulations as the dialog last left them in the settings (0 at first).
-LayerSettings rememberedLayerSettings();
-
 // The maker the window's module hands to the window (setBuildUpDialogMaker).
 QDialog* makeBuildUpDialog(Form1& form, QWidget* parent);
 

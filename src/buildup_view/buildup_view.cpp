@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "buildup_view/buildup_picture.h"
+#include "buildup_paint/buildup_picture.h"
 #include "sheet_window/sheet_palette.h"
 
 namespace eisheet {

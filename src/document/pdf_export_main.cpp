@@ -15,6 +15,9 @@ int runPdfExport(int argc, char** argv, const std::string& designFile, const std
   // The sheet is painted, never shown: no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The window's settings: the build-up's margin and insulations as the user last set them.
+  QCoreApplication::setOrganizationName(QStringLiteral("eisheet"));
+  QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
   eisheet::setUpApplication(app);
   eisheet::installSheetLanguage(
       eisheet::languageFromCode(QString::fromStdString(language)).value_or(eisheet::Language::Chinese));
@@ -24,8 +27,11 @@ int runPdfExport(int argc, char** argv, const std::string& designFile, const std
     report(eisheet::designMessageText(QString::fromStdString(error->message)).toStdString());
     return 1;
   }
+  const auto& design = std::get<eisheet::Design>(loaded);
   eisheet::Form1 sheet;
-  sheet.setDesign(std::get<eisheet::Design>(loaded));
+  // A design on a size of the designer's own calculates with the row it carries (the build-up).
+  if (design.lamination) sheet.setUserCores({*design.lamination});
+  sheet.setDesign(design);
   const QString problem = eisheet::writeSheetPdf(sheet, {}, QString::fromStdString(pdfFile), QString::fromStdString(designFile));
   if (!problem.isEmpty()) {
     // The run's language throughout: the fault as the design file's are worded, Qt's words for it.

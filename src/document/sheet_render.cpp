@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include "buildup_paint/remembered_layer_settings.h"
+#include "document/buildup_page.h"
 #include "paper/data_line_pages.h"
 #include "paper/widgets_on_paper.h"
 #include "sheet_window/form1.h"
@@ -31,7 +33,8 @@ QString userName() {
 PagedDocument sheetDocument(Form1& sheet, const QStringList& dataLines) {
   PagedDocument document(bestOrientation(sheet.size(), kPdfPaper, kPdfMargins));
   document.addPage(widgetPage(sheet));
-  // Further pages of the sheet's results (the winding build-up) come here, each one addPage().
+  if (std::optional<LayerBuild> build = sheetBuildUp(sheet, rememberedLayerSettings()))
+    document.addPage(buildUpPage(std::move(*build)));
   if (!dataLines.isEmpty()) document.addPage(dataLinePages(dataLines));
   return document;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The sheet as a document for the print preview, a printer and the PDF (导出 PDF…, --pdf):
 // page 1 the sheet as vectors and text, without the window's buttons, arrows and background;
-// then the data lines printed since the program started, if any, in columns. The window's image
+// page 2 the winding build-up drawn to scale with its layer table; then the data lines printed
+// since the program started, if any, in columns. The window's image
 // (打 印) is printed apart, by the print module.
 
 #include <QString>

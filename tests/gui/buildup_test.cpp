@@ -10,9 +10,10 @@
 #include <QTest>
 #include <optional>
 
+#include "buildup_paint/buildup_picture.h"
+#include "buildup_paint/buildup_table.h"
+#include "buildup_paint/remembered_layer_settings.h"
 #include "buildup_view/buildup_dialog.h"
-#include "buildup_view/buildup_picture.h"
-#include "buildup_view/buildup_table.h"
 #include "buildup_view/buildup_view.h"
 #include "commands/calculate.h"
 #include "dialog_script.h"

@@ -219,11 +219,11 @@ TEST_P(SheetDocumentTest, TheDataLinesStandInColumns) {
   ASSERT_GT(lines.size(), 30);
   const QString pdf = exportPdf("session.pdf");
   const QList<Page> pages = readPages(pdf);
-  ASSERT_GE(pages.size(), 2);
+  ASSERT_GE(pages.size(), 3);
 
   // The words of the data-line pages, line by line from the top, each line left to right.
   QList<QList<Word>> shownLines;
-  for (const Page& page : pages.mid(1)) {
+  for (const Page& page : pages.mid(2)) {
     QList<Word> words = page.words;
     std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
       return std::abs(a.box.bottom() - b.box.bottom()) > 1 ? a.box.bottom() < b.box.bottom() : a.box.left() < b.box.left();
@@ -309,7 +309,7 @@ TEST_P(SheetDocumentTest, ThePreviewSetsTheSheetInTheOrientationOfThePdf) {
   });
   timer.start();
   window->findChild<QAction*>("actionPrintPreview")->trigger();
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(pages, 2);
   EXPECT_EQ(shown, QPageLayout::Landscape);
 }
 

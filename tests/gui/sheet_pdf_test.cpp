@@ -78,7 +78,7 @@ TEST_F(SheetPdfTest, TheExportedSheetIsTextInEmbeddedFontsNotAnImage) {
     EXPECT_EQ(dialogs.filters().front(), "PDF (*.pdf)");
   }
   ASSERT_TRUE(QFile::exists(pdf));
-  EXPECT_EQ(pages(pdf), 2) << "the sheet, then the data lines";
+  EXPECT_EQ(pages(pdf), 3) << "the sheet, the build-up, then the data lines";
 
   const QString sheetPage = squeezed(tool("pdftotext", {"-f", "1", "-l", "1", "-enc", "UTF-8", pdf, "-"}));
   for (const QString& text : shownTexts()) {
@@ -88,7 +88,7 @@ TEST_F(SheetPdfTest, TheExportedSheetIsTextInEmbeddedFontsNotAnImage) {
   for (const char* result : {"2821.317", "5906", "26.33", "能绕下"})
     EXPECT_TRUE(sheetPage.contains(QString::fromUtf8(result))) << result;
   EXPECT_FALSE(sheetPage.contains(QStringLiteral("退出"))) << "the window's buttons are not on the paper";
-  const QString linesPage = squeezed(tool("pdftotext", {"-f", "2", "-l", "2", "-enc", "UTF-8", pdf, "-"}));
+  const QString linesPage = squeezed(tool("pdftotext", {"-f", "3", "-l", "3", "-enc", "UTF-8", pdf, "-"}));
   EXPECT_TRUE(linesPage.contains(squeezed(form().printedDataLines().at(1)))) << linesPage.toStdString();
   EXPECT_TRUE(linesPage.contains(QStringLiteral("铁心迭厚H=11.5")));
 
@@ -112,7 +112,7 @@ TEST_F(SheetPdfTest, WithoutDataLinesThePdfIsTheSheetAlone) {
   ASSERT_TRUE(window->openDesign(QStringLiteral(EISHEET_DESIGN_FILES "/notes.eisheet")));
   const QString pdf = dir.filePath("alone.pdf");
   ASSERT_EQ(writeSheetPdf(form(), form().printedDataLines(), pdf), QString());
-  EXPECT_EQ(pages(pdf), 1);
+  EXPECT_EQ(pages(pdf), 2) << "the sheet and its build-up";
   EXPECT_TRUE(squeezed(tool("pdftotext", {"-enc", "UTF-8", pdf, "-"})).contains(QStringLiteral("测试")));
   // a file that cannot be written says why and leaves nothing behind
   EXPECT_FALSE(writeSheetPdf(form(), {}, dir.filePath("gone/x.pdf")).isEmpty());
@@ -139,12 +139,12 @@ int previewPages(MainWindow& window) {
 }
 
 TEST_F(SheetPdfTest, ThePreviewShowsTheSheetAndTheDataLinesOfTheSession) {
-  EXPECT_EQ(previewPages(*window), 1);
+  EXPECT_EQ(previewPages(*window), 2);
   form().check(Option::opt12);
   form().cmdcaculate_Click();
-  EXPECT_EQ(previewPages(*window), 2);
+  EXPECT_EQ(previewPages(*window), 3);
   for (int i = 0; i < 150; ++i) form().printLine("line");  // more than a page of data lines
-  EXPECT_GE(previewPages(*window), 4);
+  EXPECT_GE(previewPages(*window), 5);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "buildup_view/buildup_table.h"
+#include "buildup_paint/buildup_table.h"
 
 #include <QCoreApplication>
 
-#include "buildup_view/buildup_picture.h"
+#include "buildup_paint/buildup_picture.h"
 
 namespace eisheet {
 namespace {

@@ -1,4 +1,4 @@
-#include "buildup_view/buildup_picture.h"
+#include "buildup_paint/buildup_picture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,6 +20,24 @@ double legendLines(const LayerBuild& build) {
   std::size_t most = 0;
   for (const AreaLayers& area : build.areas) most = std::max(most, area.windings.size());
   return 2 + static_cast<double>(most);  // title, length and depth used, a line per winding
+}
+
+// The width of a thin line in device pixels: one on a screen, as wide on paper.
+double hairOf(const QPainter& painter) { return std::max(1.0, painter.device()->logicalDpiY() / 96.0); }
+
+// Diagonal lines across `r`, as far apart on paper as on a screen (a pattern brush's are eight
+// device pixels apart: a grey haze at 1200 dpi).
+void hatch(QPainter& painter, const QRectF& r, const QColor& colour) {
+  const double hair = hairOf(painter);
+  const double step = 8 * hair / std::max(1e-9, painter.deviceTransform().m11());
+  painter.save();
+  painter.setClipRect(r, Qt::IntersectClip);
+  QPen pen(colour, hair);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  for (double x = r.left() - r.height(); x < r.right(); x += step)
+    painter.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
+  painter.restore();
 }
 
 // The layer that holds turns j*t ... : its turns, the last one the rest.
@@ -122,23 +140,23 @@ void paintWindings(QPainter& painter, const BuildUpGeometry::Area& a, const Laye
   // The end margins, as far up as the windings go.
   if (settings.margin > 0 && area.build) {
     const double m = settings.margin * px, h = *area.build * px;
-    const QBrush hatch(insulationColour().darker(115), Qt::BDiagPattern);
-    painter.fillRect(QRectF(left, a.section.bottom() - h, m, h), hatch);
-    painter.fillRect(QRectF(right - m, a.section.bottom() - h, m, h), hatch);
+    hatch(painter, QRectF(left, a.section.bottom() - h, m, h), insulationColour().darker(115));
+    hatch(painter, QRectF(right - m, a.section.bottom() - h, m, h), insulationColour().darker(115));
   }
   painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void paintFrame(QPainter& painter, const BuildUpGeometry::Area& a, const QPalette& palette) {
   const QColor ink = palette.color(QPalette::Active, QPalette::WindowText);
-  QPen wall(ink, 2);
+  const double hair = hairOf(painter);
+  QPen wall(ink, 2 * hair);
   wall.setCosmetic(true);
   painter.setPen(wall);
   const QRectF& s = a.section;
   painter.drawLine(QPointF(s.left(), a.depthTop), QPointF(s.left(), s.bottom()));
   painter.drawLine(QPointF(s.right(), a.depthTop), QPointF(s.right(), s.bottom()));
   painter.drawLine(QPointF(s.left(), s.bottom()), QPointF(s.right(), s.bottom()));
-  QPen depth(a.area->fits ? ink : QColor(0xB0, 0x20, 0x20), 1, Qt::DashLine);
+  QPen depth(a.area->fits ? ink : QColor(0xB0, 0x20, 0x20), hair, Qt::DashLine);
   depth.setCosmetic(true);
   painter.setPen(depth);
   painter.drawLine(QPointF(s.left(), a.depthTop), QPointF(s.right(), a.depthTop));

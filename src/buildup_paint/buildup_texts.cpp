@@ -1,7 +1,7 @@
 // The texts of the build-up picture and its table, in the sheet's language.
 #include <QCoreApplication>
 
-#include "buildup_view/buildup_picture.h"
+#include "buildup_paint/buildup_picture.h"
 #include "calc/calculation.h"
 #include "calc/numbers.h"
 

@@ -10,7 +10,8 @@ run_packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libqt
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils cups cups-client cups-filters
                clang-14 libclang-rt-14-dev xvfb xauth python3
                desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db groff-base
-               dpkg-dev file lintian)
+               dpkg-dev file lintian
+               valgrind hyperfine time dbus)  # bench/startup.sh
 
 packages=("${run_packages[@]}")
 [ "${1:-run}" = "test" ] && packages+=("${test_packages[@]}")

@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
-#include <vector>
 
 namespace eisheet {
 namespace {
@@ -35,27 +33,7 @@ struct Line {
   QList<QGlyphRun> glyphs;
   QRectF ink;
   qreal ascent = 0, descent = 0;
-  QFont font;  // as laid out; the line keeps the height of the face it resolves to too
-  int dpi = 96;  // the resolution it is laid out for
 };
-
-// The whole pixels the line's glyphs cover, from its start on the baseline.
-QRectF inkOf(const QList<QGlyphRun>& glyphs, qreal ascent) {
-  QRectF ink;
-  for (const QGlyphRun& run : glyphs) {
-    const QRawFont face = run.rawFont();
-    const QList<quint32> indexes = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < indexes.size(); ++i) {
-      const QRectF box = face.boundingRect(indexes[i]);
-      if (!box.isEmpty()) ink |= box.translated(positions[i] - QPointF(0, ascent));
-    }
-  }
-  // the glyph runs' positions are from the top of the line; the ink is from its baseline
-  return ink.isNull() ? QRectF()
-                      : QRectF(QPointF(std::floor(ink.left()), std::floor(ink.top())),
-                               QPointF(std::ceil(ink.right()), std::ceil(ink.bottom())));
-}
 
 Line laidOut(const QString& text, const QFont& font, const QPaintDevice* device) {
   QTextLayout layout(text, font, const_cast<QPaintDevice*>(device));
@@ -68,80 +46,27 @@ Line laidOut(const QString& text, const QFont& font, const QPaintDevice* device)
   line.ascent = textLine.ascent();
   line.descent = textLine.descent();
   line.glyphs = layout.glyphRuns();
-  line.ink = inkOf(line.glyphs, line.ascent);
-  line.font = layout.font();
-  line.dpi = device->logicalDpiY();
-  return line;
-}
-
-// The face at `pixels`, made from the one at hand: a face at another size found through the font
-// database costs a fontconfig match of its own, several times what its glyphs cost.
-QRawFont resizedFace(const QRawFont& face, qreal pixels) {
-  QRawFont resized = face;
-  resized.setPixelSize(pixels);
-  return resized;
-}
-
-// The line as it is laid out at `share` of its size: the same glyphs in the same faces at that
-// size, each after the one before it by its advance there (the faces are unhinted: what kerning
-// adds scales with the size), as high as its faces are there and inked as their glyphs are there.
-// Empty when a face cannot be had at that size.
-std::optional<Line> scaledLine(const Line& line, qreal share) {
-  // in whole pixels, as the font database sizes a scalable face for a font
-  const QFont& font = line.font;
-  const qreal pixels = qRound(std::floor(font.pointSizeF() * share * line.dpi / 72 * 100 + 0.5) / 100);
-  const QRawFont first = resizedFace(QRawFont::fromFont(font), pixels);
-  if (!first.isValid()) return std::nullopt;
-  Line scaled;
-  scaled.ascent = first.ascent();
-  scaled.descent = first.descent();
-  // Every glyph of the line, left to right (a run holds all the glyphs of its face).
-  struct Glyph {
-    qreal x, ownAdvance, advance;
-    qsizetype run, index;
-  };
-  std::vector<Glyph> glyphs;
-  for (qsizetype r = 0; r < line.glyphs.size(); ++r) {
-    const QGlyphRun& run = line.glyphs[r];
-    const QRawFont face = resizedFace(run.rawFont(), pixels);
-    if (!face.isValid()) return std::nullopt;
-    scaled.ascent = std::max(scaled.ascent, face.ascent());
-    scaled.descent = std::max(scaled.descent, face.descent());
+  QRectF ink;
+  for (const QGlyphRun& run : std::as_const(line.glyphs)) {
+    const QRawFont face = run.rawFont();
     const QList<quint32> indexes = run.glyphIndexes();
-    const QList<QPointF> ownAdvances = run.rawFont().advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
-    const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
     const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < indexes.size(); ++i)
-      glyphs.push_back({positions[i].x(), ownAdvances[i].x(), advances[i].x(), r, i});
-    QGlyphRun resized = run;
-    resized.setRawFont(face);
-    scaled.glyphs.push_back(resized);
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+      const QRectF box = face.boundingRect(indexes[i]);
+      if (!box.isEmpty()) ink |= box.translated(positions[i] - QPointF(0, line.ascent));
+    }
   }
-  std::stable_sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.x < b.x; });
-  std::vector<QList<QPointF>> positions(line.glyphs.size());
-  std::vector<std::pair<qreal, qreal>> spans(line.glyphs.size(), {std::numeric_limits<qreal>::max(), 0});
-  for (qsizetype r = 0; r < line.glyphs.size(); ++r) positions[r] = line.glyphs[r].positions();
-  qreal x = glyphs.empty() ? 0 : glyphs.front().x * share;
-  for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    const Glyph& g = glyphs[i];
-    QPointF& at = positions[g.run][g.index];
-    at = QPointF(x, scaled.ascent + (at.y() - line.ascent) * share);
-    const qreal ownNext = i + 1 < glyphs.size() ? glyphs[i + 1].x : g.x + g.ownAdvance;
-    x += g.advance + (ownNext - g.x - g.ownAdvance) * share;
-    spans[g.run] = {std::min(spans[g.run].first, at.x()), std::max(spans[g.run].second, x)};
-  }
-  for (qsizetype r = 0; r < scaled.glyphs.size(); ++r) {
-    scaled.glyphs[r].setPositions(positions[r]);
-    const auto [left, right] = spans[r];
-    scaled.glyphs[r].setBoundingRect(QRectF(left, 0, right - left, scaled.ascent + scaled.descent));
-  }
-  scaled.ink = inkOf(scaled.glyphs, scaled.ascent);
-  return scaled;
+  // the glyph runs' positions are from the top of the line; the ink is from its baseline
+  line.ink = ink.isNull() ? QRectF()
+                          : QRectF(QPointF(std::floor(ink.left()), std::floor(ink.top())),
+                                   QPointF(std::ceil(ink.right()), std::ceil(ink.bottom())));
+  return line;
 }
 
 // Captions never go below this share of their size: a text that would is left to be cut.
 constexpr qreal kSmallest = 0.6;
-// A smaller caption is set in quarter points.
+// A smaller caption is set in quarter points: captions set smaller share their faces' sizes, and
+// each size a face is drawn in is loaded once.
 constexpr qreal kStep = 0.25;
 
 // The point sizes to try after `points` for a text that needs `share` of its size: the quarter
@@ -181,14 +106,9 @@ const SheetCaption::Placement& SheetCaption::placement(qreal ratio) const {
   const qreal top = room.y() * ratio, bottom = (room.y() + room.height()) * ratio;
   const qreal left = (room.x() + clearance_) * ratio, right = (room.x() + room.width()) * ratio;
   const qreal own = font().pointSizeF();
-  const Line ownLine = laidOut(text(), scaled(font(), ratio), this);
   for (qreal points = own;;) {
     p.drawn.setPointSizeF(points);
-    Line line = ownLine;
-    if (points != own) {
-      std::optional<Line> smaller = scaledLine(ownLine, points / own);
-      line = smaller ? std::move(*smaller) : laidOut(text(), scaled(p.drawn, ratio), this);
-    }
+    Line line = laidOut(text(), scaled(p.drawn, ratio), this);
     const QRectF& ink = line.ink;
     const qreal height = std::floor(bottom) - std::ceil(top), width = std::floor(right) - std::ceil(left);
     if (ink.height() > height || ink.width() > width) {

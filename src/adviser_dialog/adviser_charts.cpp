@@ -78,7 +78,9 @@ AdviserCharts::Panel AdviserCharts::makePanel(QChartView* view) {
               line("limit", QPen(kLimitColour, 1.5, Qt::DashLine)),
               new QLogValueAxis,
               new QValueAxis};
+  QChart* empty = view->chart();  // a view comes with a chart of its own, which it gives up, not deletes
   view->setChart(panel.chart);
+  delete empty;
   panel.chart->setMargins(QMargins(4, 4, 4, 4));
   panel.chart->legend()->setAlignment(Qt::AlignBottom);
   panel.weightAxis->setBase(10);

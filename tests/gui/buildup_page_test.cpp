@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "pdf_tools.h"
 #include "buildup_paint/buildup_picture.h"
 #include "buildup_paint/buildup_table.h"
 #include "buildup_paint/remembered_layer_settings.h"
@@ -19,19 +20,9 @@
 namespace eisheet {
 namespace {
 
-QString tool(const QString& name, const QStringList& args) {
-  QProcess process;
-  process.start(QStandardPaths::findExecutable(name), args);
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
-
-int pages(const QString& pdf) {
-  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(tool("pdfinfo", {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using testing::tool;
+using testing::squeezed;
+using testing::pages;
 
 QString pageText(const QString& pdf, int page) {
   const QString n = QString::number(page);
@@ -123,7 +114,9 @@ TEST_P(BuildUpPageTest, ThePageAfterTheSheetDrawsTheLastCalculatesBuildUpAsVecto
   EXPECT_TRUE(page.contains(english() ? QStringLiteral("Doesnotfitbylayers") : QStringLiteral("按层绕不下")));
   EXPECT_TRUE(page.contains(english() ? QStringLiteral("thetwodisagree") : QStringLiteral("两者不一致")));
   expectBuildUpOn(page, build);
-  if (english()) EXPECT_FALSE(holdsChinese(page)) << page.toStdString();
+  if (english()) {
+    EXPECT_FALSE(holdsChinese(page)) << page.toStdString();
+  }
   EXPECT_TRUE(images(pdf).isEmpty()) << images(pdf).join('\n').toStdString();
 }
 

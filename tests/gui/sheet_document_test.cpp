@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "pdf_tools.h"
 #include "design_file/design_file_io.h"
 #include "file_dialog_script.h"
 #include "locale/sheet_language.h"
@@ -27,14 +28,9 @@
 namespace eisheet {
 namespace {
 
-using testing::FileDialogScript;
+using testing::tool;
 
-QString tool(const QString& name, const QStringList& args) {
-  QProcess process;
-  process.start(QStandardPaths::findExecutable(name), args);
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using testing::FileDialogScript;
 
 struct Word {
   QString text;

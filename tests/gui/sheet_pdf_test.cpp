@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "pdf_tools.h"
 #include "file_dialog_script.h"
 #include "main_window_fixture.h"
 #include "shell/main_window.h"
@@ -26,21 +27,11 @@
 namespace eisheet {
 namespace {
 
+using testing::tool;
+using testing::squeezed;
+using testing::pages;
+
 using testing::FileDialogScript;
-
-QString tool(const QString& name, const QStringList& args) {
-  QProcess process;
-  process.start(QStandardPaths::findExecutable(name), args);
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
-
-int pages(const QString& pdf) {
-  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(tool("pdfinfo", {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 class SheetPdfTest : public testing::MainWindowFixture {
  protected:

@@ -42,7 +42,7 @@ class BuildUpDialog : public QDialog {
   QLabel* windingLabel_;
 };
 
-// The maker the window's module hands to the window (setBuildUpDialogMaker).
+// A new dialog 绕组排布 (object name "buildUp") following `form`'s Calculates, not yet shown.
 QDialog* makeBuildUpDialog(Form1& form, QWidget* parent);
 
 }  // namespace eisheet

@@ -21,7 +21,7 @@
 #include "locale/sheet_language.h"
 #include "screen_fit/screen_fit.h"
 #include "sheet/platform.h"
-#include "shell/buildup_service.h"
+#include "buildup_view/buildup_dialog.h"
 #include "sheet_window/print_service.h"
 #include "shell/recent_designs.h"
 #include "document/sheet_render.h"
@@ -110,7 +110,7 @@ void MainWindow::buildMenus() {
 
   QMenu* tools = menu("menuTools");
   add(tools, "actionCoreAdviser", [this] { form_->openCoreAdviser(); });
-  add(tools, "actionBuildUp", &MainWindow::openBuildUp)->setVisible(bool(buildUpDialogMaker()));
+  add(tools, "actionBuildUp", &MainWindow::openBuildUp);
   add(tools, "actionLaminationTable", &MainWindow::openLaminationTable);
 
   // Each language by its own name, the menu by both: found whichever language is shown.
@@ -324,7 +324,7 @@ void MainWindow::exportPdf() {
 }
 
 void MainWindow::openBuildUp() {
-  if (!buildUp_ && buildUpDialogMaker()) buildUp_ = buildUpDialogMaker()(*form_, this);
+  if (!buildUp_) buildUp_ = makeBuildUpDialog(*form_, this);
   if (!buildUp_) return;
   buildUp_->show();
   buildUp_->raise();

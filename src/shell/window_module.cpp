@@ -6,8 +6,6 @@
 #include <string>
 #include <type_traits>
 
-#include "buildup_view/buildup_dialog.h"
-#include "shell/buildup_service.h"
 #include "shell/module_entries.h"
 #include "document/pdf_export_main.h"
 #include "shell/window_main.h"
@@ -19,7 +17,6 @@ extern "C" Q_DECL_EXPORT int eisheet_run_window(int argc, char** argv, int quitA
   // The adviser's module stands beside the print module.
   eisheet::setAdviserModule(QFileInfo(QString::fromLocal8Bit(printModule)).absolutePath() +
                             QStringLiteral("/" EISHEET_ADVISER_MODULE));
-  eisheet::setBuildUpDialogMaker(&eisheet::makeBuildUpDialog);
   return runWindow(argc, argv, quitAfterShow != 0, designFile, language);
 }
 

@@ -8,10 +8,8 @@
 #include <QTemporaryDir>
 
 #include "adviser_dialog/qt_adviser_service.h"
-#include "buildup_view/buildup_dialog.h"
 #include "print/qt_print_service.h"
 #include "sheet_window/form1_fonts.h"
-#include "shell/buildup_service.h"
 #include "shell/service_modules.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +25,6 @@ int main(int argc, char** argv) {
   eisheet::setUpApplication(app);
   eisheet::setPrintService(eisheet::makeQtPrintService());
   eisheet::setAdviserService(eisheet::makeQtAdviserService());
-  eisheet::setBuildUpDialogMaker(&eisheet::makeBuildUpDialog);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

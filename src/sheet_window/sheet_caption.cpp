@@ -27,12 +27,12 @@ QFont scaled(const QFont& font, qreal scale) {
   return smaller;
 }
 
-// One line of text in `font`, shaped once: its glyphs and the whole pixels they cover when the
-// line starts at a whole pixel, from its start on the baseline.
+// One line of text in `font`, shaped once: its glyphs and the box their ink covers, from its
+// start on the baseline.
 struct Line {
   QList<QGlyphRun> glyphs;
   QRectF ink;
-  qreal ascent = 0, descent = 0;
+  qreal ascent = 0, descent = 0, advance = 0;
 };
 
 Line laidOut(const QString& text, const QFont& font, const QPaintDevice* device) {
@@ -46,27 +46,29 @@ Line laidOut(const QString& text, const QFont& font, const QPaintDevice* device)
   line.ascent = textLine.ascent();
   line.descent = textLine.descent();
   line.glyphs = layout.glyphRuns();
-  QRectF ink;
   for (const QGlyphRun& run : std::as_const(line.glyphs)) {
+    line.advance = std::max(line.advance, run.boundingRect().right());
     const QRawFont face = run.rawFont();
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
       const QRectF box = face.boundingRect(indexes[i]);
-      if (!box.isEmpty()) ink |= box.translated(positions[i] - QPointF(0, line.ascent));
+      if (!box.isEmpty()) line.ink |= box.translated(positions[i] - QPointF(0, line.ascent));
     }
   }
-  // the glyph runs' positions are from the top of the line; the ink is from its baseline
-  line.ink = ink.isNull() ? QRectF()
-                          : QRectF(QPointF(std::floor(ink.left()), std::floor(ink.top())),
-                                   QPointF(std::ceil(ink.right()), std::ceil(ink.bottom())));
   return line;
+}
+
+// The whole pixels `ink` covers when it starts at a whole pixel.
+QRectF wholePixels(const QRectF& ink) {
+  if (ink.isNull()) return {};
+  return QRectF(QPointF(std::floor(ink.left()), std::floor(ink.top())),
+                QPointF(std::ceil(ink.right()), std::ceil(ink.bottom())));
 }
 
 // Captions never go below this share of their size: a text that would is left to be cut.
 constexpr qreal kSmallest = 0.6;
-// A smaller caption is set in quarter points: captions set smaller share their faces' sizes, and
-// each size a face is drawn in is loaded once.
+// A smaller caption is set in quarter points, as a designer would pick a size.
 constexpr qreal kStep = 0.25;
 
 // The point sizes to try after `points` for a text that needs `share` of its size: the quarter
@@ -87,7 +89,7 @@ const SheetCaption::Placement& SheetCaption::placement(qreal ratio) const {
       p.margins == contentsMargins() && p.clearance == clearance_ && p.fieldRight == fieldRight_ &&
       p.flags == flags)
     return p;
-  p = {text(), font(), size(), contentsMargins(), clearance_, fieldRight_, flags, ratio, font(), {}, QPointF()};
+  p = {text(), font(), size(), contentsMargins(), clearance_, fieldRight_, flags, ratio, font(), {}, QPointF(), 1};
   const QRectF room = contentsRect();
   if (wordWrap()) {
     // Lines as QLabel breaks them, all of them within the height.
@@ -100,38 +102,38 @@ const SheetCaption::Placement& SheetCaption::placement(qreal ratio) const {
     }
     return p;
   }
-  // One line, laid out and drawn in device pixels, in the font at the size it has on the device
-  // (glyphs drawn through a scaled painter can cover other pixels than their size says), put
-  // on a whole pixel.
+  // One line, laid out in device pixels, in the font at the size it has on the device (glyphs
+  // drawn through a scaled painter can cover other pixels than their size says), put on a whole
+  // pixel. A smaller size is the same line drawn smaller: the faces are unhinted, so their
+  // outlines and advances scale as the size does, and no face need be loaded at a new size.
   const qreal top = room.y() * ratio, bottom = (room.y() + room.height()) * ratio;
   const qreal left = (room.x() + clearance_) * ratio, right = (room.x() + room.width()) * ratio;
+  const qreal height = std::floor(bottom) - std::ceil(top), width = std::floor(right) - std::ceil(left);
   const qreal own = font().pointSizeF();
-  for (qreal points = own;;) {
-    p.drawn.setPointSizeF(points);
-    Line line = laidOut(text(), scaled(p.drawn, ratio), this);
-    const QRectF& ink = line.ink;
-    const qreal height = std::floor(bottom) - std::ceil(top), width = std::floor(right) - std::ceil(left);
-    if (ink.height() > height || ink.width() > width) {
-      const qreal next = nextSize(own, points, std::min(height / ink.height(), width / ink.width()));
-      if (next >= own * kSmallest) {
-        points = next;
-        continue;
-      }
-    }
-    // Across as QLabel sets it, then moved in where its ink would leave the box, or run under
-    // the field over its right end when there is room before it.
-    qreal advance = 0;
-    for (const QGlyphRun& run : std::as_const(line.glyphs)) advance = std::max(advance, run.boundingRect().right());
-    qreal x = (flags & Qt::AlignHCenter) ? left + (right - left - advance) / 2 : left;
-    const qreal end = std::floor(right) - ink.right(), start = std::ceil(left) - ink.left();
-    x = std::round(std::max(std::min({x, end, std::max(start, end - fieldRight_ * ratio)}), start));
-    // Down: the line box centred in the room, the ink kept within it.
-    qreal y = top + (bottom - top - line.ascent - line.descent) / 2 + line.ascent;
-    y = std::round(std::max(std::min(y, std::floor(bottom) - ink.bottom()), std::ceil(top) - ink.top()));
-    p.glyphs = std::move(line.glyphs);
-    p.origin = QPointF(x, y - line.ascent);
-    return p;
+  Line line = laidOut(text(), scaled(font(), ratio), this);
+  qreal points = own, shrink = 1;
+  QRectF ink = wholePixels(line.ink);
+  while (ink.height() > height || ink.width() > width) {
+    const qreal next = nextSize(own, points, std::min(height / ink.height(), width / ink.width()));
+    if (next < own * kSmallest) break;
+    points = next;
+    shrink = points / own;
+    ink = wholePixels(QRectF(line.ink.topLeft() * shrink, line.ink.size() * shrink));
   }
+  p.drawn.setPointSizeF(points);
+  p.shrink = shrink;
+  // Across as QLabel sets it, then moved in where its ink would leave the box, or run under
+  // the field over its right end when there is room before it.
+  const qreal advance = line.advance * shrink, ascent = line.ascent * shrink, descent = line.descent * shrink;
+  qreal x = (flags & Qt::AlignHCenter) ? left + (right - left - advance) / 2 : left;
+  const qreal end = std::floor(right) - ink.right(), start = std::ceil(left) - ink.left();
+  x = std::round(std::max(std::min({x, end, std::max(start, end - fieldRight_ * ratio)}), start));
+  // Down: the line box centred in the room, the ink kept within it.
+  qreal y = top + (bottom - top - ascent - descent) / 2 + ascent;
+  y = std::round(std::max(std::min(y, std::floor(bottom) - ink.bottom()), std::ceil(top) - ink.top()));
+  p.glyphs = std::move(line.glyphs);
+  p.origin = QPointF(x, y - ascent);
+  return p;
 }
 
 void SheetCaption::setClearanceLeft(int text, int ground) {
@@ -169,7 +171,9 @@ void SheetCaption::drawText(QPainter& painter) const {
   } else {
     painter.setPen(option.palette.color(foregroundRole()));
     painter.scale(1 / p.ratio, 1 / p.ratio);
-    for (const QGlyphRun& run : p.glyphs) painter.drawGlyphRun(p.origin, run);
+    painter.translate(p.origin);
+    painter.scale(p.shrink, p.shrink);
+    for (const QGlyphRun& run : p.glyphs) painter.drawGlyphRun(QPointF(), run);
   }
   painter.restore();
 }

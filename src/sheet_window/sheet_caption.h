@@ -47,10 +47,12 @@ class SheetCaption : public QLabel {
     int flags = 0;
     qreal ratio = 0;
     QFont drawn;
-    // One line: its glyphs, laid out once in the size they have on the device, and where the
-    // line starts, in device pixels from the top left corner.
+    // One line: its glyphs, laid out once in the caption's own font at the size it has on the
+    // device, where the line starts, in device pixels from the top left corner, and the share
+    // of that size it is drawn at.
     QList<QGlyphRun> glyphs;
     QPointF origin;
+    qreal shrink = 1;
   };
   const Placement& placement(qreal ratio) const;
 

@@ -4,7 +4,6 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,11 +205,11 @@ void Form1::translateControls() {
     widget->setFont(captionFont(c));
     switch (c.kind) {
       case Kind::Label: {
-        auto* label = static_cast<QLabel*>(widget);
+        auto* label = static_cast<SheetCaption*>(widget);
         label->setText(translated("Form1", c.caption));
         // A label that has room for one line only keeps it whole and is cut at its right edge,
         // rather than wrapping its last characters out of sight.
-        label->setWordWrap(layout::toPx(c.height, dpi_) >= 2 * QFontMetrics(label->font()).lineSpacing());
+        label->setWordWrap(layout::toPx(c.height, dpi_) >= 2 * label->lineSpacing());
         break;
       }
       case Kind::TextBox:

@@ -1,6 +1,9 @@
 #include "sheet_window/sheet_caption.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QPainter>
@@ -9,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace eisheet {
@@ -25,6 +29,40 @@ QFont scaled(const QFont& font, qreal scale) {
   QFont smaller = font;
   smaller.setPointSizeF(font.pointSizeF() * scale);
   return smaller;
+}
+
+// Whether `font` asks for a bold its family has no face for: Qt then emboldens every glyph's
+// outline, once for its advance and again for its pixels.
+bool boldWithoutFace(const QFont& font) {
+  if (font.weight() < QFont::DemiBold) return false;
+  const QString family = font.family();
+  const QStringList styles = QFontDatabase::styles(family);
+  return std::none_of(styles.begin(), styles.end(),
+                      [&](const QString& style) { return QFontDatabase::weight(family, style) >= QFont::DemiBold; });
+}
+
+// The font whose glyphs a caption in `font` is drawn with in pixels: a bold its family has no face
+// for is struck twice in the regular face, a whole pixel or more apart (see `overstrike`).
+QFont pixelFace(const QFont& font) {
+  if (!boldWithoutFace(font)) return font;
+  QFont regular = font;
+  regular.setWeight(QFont::Normal);
+  return regular;
+}
+
+// How far right, in device pixels, the second strike of a bold without a face of its own lies:
+// FreeType's emboldening (a 24th of the size) in whole pixels, so that both strikes draw the same
+// glyph images. 0 for a font that needs no second strike.
+qreal overstrike(const QFont& font, const QPaintDevice& device, qreal ratio) {
+  if (!boldWithoutFace(font)) return 0;
+  const qreal pixels = font.pointSizeF() * device.logicalDpiY() / 72 * ratio;
+  return std::max<qreal>(1, std::round(pixels / 24));
+}
+
+// Whether the painter draws pixels: there a bold without a face is struck twice; a vector
+// device (PDF, a printer) gets the bold as text.
+bool drawsPixels(QPainter& painter) {
+  return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
 }
 
 // One line of text in `font`, shaped once: its glyphs and the box their ink covers, from its
@@ -66,6 +104,41 @@ QRectF wholePixels(const QRectF& ink) {
                 QPointF(std::ceil(ink.right()), std::ceil(ink.bottom())));
 }
 
+// Lines as QLabel breaks and sets them in `room` (QPainter::drawText with Qt::TextWordWrap and
+// the caption's flags), laid out once for measuring and drawing: each line at a whole pixel below
+// the one before, a font's leading apart, and centred on its own where the caption is. Every
+// line is laid out; `size` is what they cover together.
+std::shared_ptr<QTextLayout> wrappedLines(QString text, const QFont& font, const QPaintDevice* device,
+                                          const QRectF& room, int flags, QSizeF* size) {
+  const QFontMetricsF metrics(font, device);
+  const bool expandTabs = (flags & Qt::AlignLeft) && (flags & Qt::TextExpandTabs);
+  for (QChar& c : text) {
+    if (c == u'\r' || (c == u'\t' && !expandTabs)) c = u' ';
+    else if (c == u'\n') c = QChar::LineSeparator;
+  }
+  auto layout = std::make_shared<QTextLayout>(text, font, const_cast<QPaintDevice*>(device));
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setAlignment(Qt::AlignLeft);
+  if (expandTabs) option.setTabStopDistance(std::round(metrics.horizontalAdvance(u'x') * 8));
+  layout->setTextOption(option);
+  layout->setCacheEnabled(true);
+  const qreal leading = metrics.leading();
+  qreal height = -leading, width = 0;
+  layout->beginLayout();
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    line.setLineWidth(std::max<qreal>(0, room.width()));
+    height = std::ceil(height + leading);
+    const qreal x = (flags & Qt::AlignHCenter) ? (room.width() - line.horizontalAdvance()) / 2 : 0;
+    line.setPosition(QPointF(x, height));
+    height += line.ascent() + line.descent();
+    width = std::max(width, line.naturalTextWidth());
+  }
+  layout->endLayout();
+  *size = QSizeF(width, text.isEmpty() ? metrics.height() : height);
+  return layout;
+}
+
 // Captions never go below this share of their size: a text that would is left to be cut.
 constexpr qreal kSmallest = 0.6;
 // A smaller caption is set in quarter points, as a designer would pick a size.
@@ -89,16 +162,20 @@ const SheetCaption::Placement& SheetCaption::placement(qreal ratio) const {
       p.margins == contentsMargins() && p.clearance == clearance_ && p.fieldRight == fieldRight_ &&
       p.flags == flags)
     return p;
-  p = {text(), font(), size(), contentsMargins(), clearance_, fieldRight_, flags, ratio, font(), {}, QPointF(), 1};
+  p = {text(), font(), size(), contentsMargins(), clearance_, fieldRight_, flags, ratio, font(), {}, QPointF(), 1, {}, {}, false};
   const QRectF room = contentsRect();
   if (wordWrap()) {
-    // Lines as QLabel breaks them, all of them within the height.
+    // Lines as QLabel breaks them, all of them within the height; a bold struck twice is set a
+    // second strike narrower.
     const qreal own = font().pointSizeF();
     for (qreal points = own; points >= own * kSmallest;) {
       p.drawn.setPointSizeF(points);
-      const QRectF lines = QFontMetricsF(p.drawn, this).boundingRect(room, flags, text());
-      if (lines.height() <= room.height() && lines.width() <= room.width()) break;
-      points = nextSize(own, points, std::min(room.height() / lines.height(), room.width() / lines.width()));
+      p.room = QRectF(contentsRect()).adjusted(0, 0, -std::ceil(overstrike(p.drawn, *this, ratio) / ratio), 0);
+      QSizeF lines;
+      p.wrapped = wrappedLines(text(), pixelFace(p.drawn), this, p.room, flags, &lines);
+      p.overflows = lines.height() > p.room.height() || lines.width() > p.room.width();
+      if (!p.overflows) break;
+      points = nextSize(own, points, std::min(p.room.height() / lines.height(), p.room.width() / lines.width()));
     }
     return p;
   }
@@ -110,15 +187,20 @@ const SheetCaption::Placement& SheetCaption::placement(qreal ratio) const {
   const qreal left = (room.x() + clearance_) * ratio, right = (room.x() + room.width()) * ratio;
   const qreal height = std::floor(bottom) - std::ceil(top), width = std::floor(right) - std::ceil(left);
   const qreal own = font().pointSizeF();
-  Line line = laidOut(text(), scaled(font(), ratio), this);
+  Line line = laidOut(text(), scaled(pixelFace(font()), ratio), this);
   qreal points = own, shrink = 1;
-  QRectF ink = wholePixels(line.ink);
+  const auto inkAt = [&](qreal share) {
+    QRectF ink = wholePixels(QRectF(line.ink.topLeft() * share, line.ink.size() * share));
+    if (!ink.isNull()) ink.setRight(ink.right() + overstrike(scaled(font(), share), *this, ratio));
+    return ink;
+  };
+  QRectF ink = inkAt(1);
   while (ink.height() > height || ink.width() > width) {
     const qreal next = nextSize(own, points, std::min(height / ink.height(), width / ink.width()));
     if (next < own * kSmallest) break;
     points = next;
     shrink = points / own;
-    ink = wholePixels(QRectF(line.ink.topLeft() * shrink, line.ink.size() * shrink));
+    ink = inkAt(shrink);
   }
   p.drawn.setPointSizeF(points);
   p.shrink = shrink;
@@ -159,21 +241,45 @@ QRect SheetCaption::groundRect() const {
 
 QFont SheetCaption::drawnFont(qreal ratio) const { return placement(ratio).drawn; }
 
+int SheetCaption::lineSpacing() const { return QFontMetrics(pixelFace(font()), this).lineSpacing(); }
+
 void SheetCaption::drawText(QPainter& painter) const {
   if (text().isEmpty()) return;
   const Placement& p = placement(painter.device()->devicePixelRatio());
+  const qreal strike = drawsPixels(painter) ? overstrike(p.drawn, *this, p.ratio) : 0;
   QStyleOption option;
   option.initFrom(this);
   painter.save();
-  painter.setFont(p.drawn);
   if (wordWrap()) {
-    style()->drawItemText(&painter, contentsRect(), p.flags, option.palette, isEnabled(), text(), foregroundRole());
+    painter.setPen(option.palette.color(foregroundRole()));
+    if (p.overflows) painter.setClipRect(p.room, Qt::IntersectClip);
+    std::shared_ptr<QTextLayout> lines = p.wrapped;
+    if (strike == 0 && boldWithoutFace(p.drawn)) {
+      // on paper, the bold as the text's own font
+      QSizeF size;
+      lines = wrappedLines(text(), p.drawn, this, p.room, p.flags, &size);
+    }
+    lines->draw(&painter, p.room.topLeft());
+    if (strike > 0) lines->draw(&painter, p.room.topLeft() + QPointF(strike / p.ratio, 0));
   } else {
     painter.setPen(option.palette.color(foregroundRole()));
     painter.scale(1 / p.ratio, 1 / p.ratio);
     painter.translate(p.origin);
-    painter.scale(p.shrink, p.shrink);
-    for (const QGlyphRun& run : p.glyphs) painter.drawGlyphRun(QPointF(), run);
+    QList<QGlyphRun> runs = p.glyphs;
+    if (strike == 0 && boldWithoutFace(p.drawn)) {
+      // on paper, the bold as the text's own font
+      const QRawFont bold = QRawFont::fromFont(scaled(font(), p.ratio));
+      for (QGlyphRun& run : runs) run.setRawFont(bold);
+    }
+    const auto strikeAt = [&](qreal x) {
+      painter.save();
+      painter.translate(x, 0);
+      painter.scale(p.shrink, p.shrink);
+      for (const QGlyphRun& run : std::as_const(runs)) painter.drawGlyphRun(QPointF(), run);
+      painter.restore();
+    };
+    strikeAt(0);
+    if (strike > 0) strikeAt(strike);
   }
   painter.restore();
 }

@@ -3,13 +3,17 @@
 // scale and font resolution. The sheet's boxes were sized for faces with less room below the
 // baseline than the installed ones, so a caption sets its line where its ink fits the box
 // (rather than a font's ascent below its top edge, where descenders fall out of it), and a text
-// whose ink is taller or wider than the box is set a little smaller, just enough.
+// whose ink is taller or wider than the box is set a little smaller, just enough. A bold that
+// its family has no face for is struck twice in the regular face where the caption is drawn in
+// pixels, as such a bold is set on a screen, and stays the bold font on paper.
 
 #include <QFont>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QList>
 #include <QPointF>
+#include <QTextLayout>
+#include <memory>
 
 namespace eisheet {
 
@@ -24,6 +28,8 @@ class SheetCaption : public QLabel {
   void drawText(QPainter& painter) const;
   // The font the text is drawn in at that pixel ratio: the caption's own or one a little smaller.
   QFont drawnFont(qreal ratio) const;
+  // The distance between its lines, read from the face its text is drawn with on the screen.
+  int lineSpacing() const;
   // Device-independent pixels at its left end that a one-line text keeps clear of (where the
   // control before it ends), and the strip there that its ground leaves off (where the box of
   // a caption under it ends, whose text shows there). Called once its colours are set.
@@ -53,6 +59,10 @@ class SheetCaption : public QLabel {
     QList<QGlyphRun> glyphs;
     QPointF origin;
     qreal shrink = 1;
+    // Wrapped lines: the box they are set in, the lines laid out once, and whether they overflow it.
+    QRectF room;
+    std::shared_ptr<QTextLayout> wrapped;
+    bool overflows = false;
   };
   const Placement& placement(qreal ratio) const;
 

@@ -8,6 +8,7 @@
 #include "shell/application.h"
 #include "sheet_window/form1_fonts.h"
 #include "shell/main_window.h"
+#include "shell/quick_end.h"
 
 namespace {
 
@@ -46,5 +47,8 @@ int runWindow(int argc, char** argv, bool quitAfterShow, const std::string& desi
   if (quitAfterShow) window.form().installEventFilter(&quitter);
   window.show();
   if (!designFile.empty()) window.openDesign(QString::fromStdString(designFile));
-  return app.exec();
+  const int status = app.exec();
+  window.form().finishDataLines();  // a window closed has done so; one the loop left, not yet
+  endNowIfNothingIsHandedOn(status);
+  return status;
 }

@@ -87,5 +87,11 @@ for a, b in (("eisheet_window", "plain_sheet"), ("eisheet_window", "captions_win
              ("eisheet_batch", "qtcore_hello")):
     ratio = "".join(f"{rows[a][k] / rows[b][k]:10.2f}" for k in ("ir", "wall", "cpu", "paired", "rss", "libs"))
     print(f"{a} / {b}\n      {ratio}")
+# The round's own ratio, round by round: a change in the machine's speed between rounds cancels.
+runs = {name: paired[name]["runs"] for name in paired}
+each = sorted(w / p for w, p in zip(runs["eisheet_window"], runs["plain_sheet"]))
+quarter = len(each) // 4
+print(f"\neisheet_window / plain_sheet, round by round: median {each[len(each) // 2]:.2f}, "
+      f"middle half {each[quarter]:.2f} to {each[-1 - quarter]:.2f} ({len(each)} rounds)")
 print(f"\nraw data, callgrind profiles and loaded libraries: {out}")
 PY

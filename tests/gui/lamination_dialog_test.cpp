@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 
+#include "design_file/design_file_io.h"
 #include "dialog_script.h"
 #include "lamination_dialog/lamination_dialog.h"
 #include "lamination_dialog/lamination_model.h"
@@ -189,9 +190,17 @@ TEST_F(LaminationWindowTest, ADesignWhoseSizeIsMissingBringsItsRow) {
   ASSERT_TRUE(window->openDesign(kUserDesign));
   EXPECT_EQ(sizesListed().mid(14), QStringList{QStringLiteral("30")});
   EXPECT_EQ(std::get<std::vector<UserCore>>(parseCoreTable(readBytes(tableFile()))), std::vector<UserCore>{fixtureRows()[0]});
+  EXPECT_FALSE(window->isWindowModified());
   form().cmdcaculate_Click();
   EXPECT_FALSE(form().lastError().has_value());
-  EXPECT_FALSE(window->isWindowModified());
+  // The row gives the file's results again; the date is the day's (the file was written on 24
+  // December 2026, when the sheet was unchanged by a Calculate).
+  const Design saved = std::get<Design>(loadDesign(kUserDesign.toStdString()));
+  for (const FieldInfo& info : allFields()) {
+    if (info.field == Field::txtRO) continue;
+    const std::string& text = saved.sheet.text(info.field);
+    EXPECT_EQ(form().fieldText(info.field), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) << info.name;
+  }
 }
 
 TEST_F(LaminationWindowTest, WhereTheRowDiffersTheUserChooses) {

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/numbers.h"
+#include "json_file/json_file.h"
 #include "sheet/message_text.h"
 #include "user_tables/core_table_json.h"
-#include "sheet/utf8.h"
 
 namespace eisheet {
 namespace {
@@ -15,7 +15,6 @@ using json = nlohmann::ordered_json;
 // The file nests four levels at most ({"lamination": {"bobbins": {"Sleeve": {...}}}}); deeper
 // input is refused while it is read, before it can take much memory.
 constexpr int kMaxDepth = 4;
-struct TooDeep {};
 
 DesignError fault(std::string message) { return DesignError{std::move(message)}; }
 
@@ -93,35 +92,11 @@ std::string writeDesign(const Design& design) {
 }
 
 DesignOrError parseDesign(std::string_view bytes) {
-  if (bytes.size() > kMaxDesignBytes)
-    return fault("larger than " + std::to_string(kMaxDesignBytes / 1024) + " KiB");
-  // nlohmann lets some byte sequences that are not UTF-8 through inside strings.
-  if (const auto bad = firstInvalidUtf8(bytes)) return fault("not UTF-8 (byte " + std::to_string(*bad) + ")");
-
-  json file;
-  try {
-    file = json::parse(bytes, [](int depth, json::parse_event_t, json&) {
-      if (depth > kMaxDepth) throw TooDeep{};
-      return true;
-    });
-  } catch (const json::parse_error& error) {
-    return fault("not JSON: " + jsonParseFault(error.what()));
-  } catch (const json::out_of_range&) {  // a number too large for a double
-    return fault("not JSON: a number beyond range");
-  } catch (const TooDeep&) {
-    return fault("not a design file: nested deeper than one sheet");
-  }
-  if (!file.is_object()) return fault("not a design file: not a JSON object");
-
-  const auto format = file.find("format");
-  if (format == file.end() || !format->is_string() || *format != kDesignFormat)
-    return fault("not a design file: \"format\" is not \"" + std::string(kDesignFormat) + "\"");
-  const auto version = file.find("version");
-  if (version == file.end() || !version->is_number_integer() || *version < 1)
-    return fault("not a design file: \"version\" is not a whole number from 1");
-  if (*version > kDesignVersion)
-    return fault("made by a newer eisheet (design version " + version->dump() + ", this one reads " +
-                 std::to_string(kDesignVersion) + ")");
+  auto read = readJsonFile(bytes, {.what = "a design file", .format = kDesignFormat, .version = kDesignVersion,
+                                   .versionName = "design version", .maxBytes = kMaxDesignBytes,
+                                   .maxDepth = kMaxDepth, .deepest = "one sheet"});
+  if (auto* problem = std::get_if<std::string>(&read)) return fault(std::move(*problem));
+  const json file = std::move(std::get<json>(read));
 
   Design design;
   const json* lamination = nullptr;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "json_file/json_file.h"
 #include "sheet/message_text.h"
-#include "sheet/utf8.h"
 
 namespace eisheet {
 namespace {
@@ -12,7 +12,6 @@ using json = nlohmann::ordered_json;
 
 // {"laminations": [{"bobbins": {"Sleeve": {"tubeWidth": 1}}}]} is as deep as a file goes.
 constexpr int kMaxDepth = 5;
-struct TooDeep {};
 
 constexpr BobbinShape kShapes[] = {BobbinShape::Sleeve, BobbinShape::SingleSection, BobbinShape::DoubleSection};
 
@@ -117,33 +116,11 @@ std::string writeCoreTable(UserCores rows) {
 
 CoreTableOrError parseCoreTable(std::string_view bytes) {
   auto fault = [](std::string message) { return CoreTableError{std::move(message)}; };
-  if (bytes.size() > kMaxCoreTableBytes)
-    return fault("larger than " + std::to_string(kMaxCoreTableBytes / 1024) + " KiB");
-  if (const auto bad = firstInvalidUtf8(bytes)) return fault("not UTF-8 (byte " + std::to_string(*bad) + ")");
-
-  json file;
-  try {
-    file = json::parse(bytes, [](int depth, json::parse_event_t, json&) {
-      if (depth > kMaxDepth) throw TooDeep{};
-      return true;
-    });
-  } catch (const json::parse_error& error) {
-    return fault("not JSON: " + jsonParseFault(error.what()));
-  } catch (const json::out_of_range&) {
-    return fault("not JSON: a number beyond range");
-  } catch (const TooDeep&) {
-    return fault("not a lamination table: nested deeper than its rows");
-  }
-  if (!file.is_object()) return fault("not a lamination table: not a JSON object");
-  const auto format = file.find("format");
-  if (format == file.end() || !format->is_string() || *format != kCoreTableFormat)
-    return fault("not a lamination table: \"format\" is not \"" + std::string(kCoreTableFormat) + "\"");
-  const auto version = file.find("version");
-  if (version == file.end() || !version->is_number_integer() || *version < 1)
-    return fault("not a lamination table: \"version\" is not a whole number from 1");
-  if (*version > kCoreTableVersion)
-    return fault("made by a newer eisheet (lamination table version " + version->dump() + ", this one reads " +
-                 std::to_string(kCoreTableVersion) + ")");
+  auto read = readJsonFile(bytes, {.what = "a lamination table", .format = kCoreTableFormat,
+                                   .version = kCoreTableVersion, .versionName = "lamination table version",
+                                   .maxBytes = kMaxCoreTableBytes, .maxDepth = kMaxDepth, .deepest = "its rows"});
+  if (auto* problem = std::get_if<std::string>(&read)) return fault(std::move(*problem));
+  const json file = std::move(std::get<json>(read));
   for (const auto& [key, value] : file.items())
     if (key != "format" && key != "version" && key != "laminations") return fault("unknown entry " + quotedForMessage(key));
   const auto list = file.find("laminations");

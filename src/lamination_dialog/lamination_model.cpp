@@ -10,7 +10,7 @@
 namespace eisheet {
 namespace {
 
-constexpr int kNoteColumn = 1;
+constexpr int kNoteColumn = LaminationModel::noteColumn();
 constexpr BobbinShape kShapes[] = {BobbinShape::Sleeve, BobbinShape::SingleSection, BobbinShape::DoubleSection};
 
 // The numeric field of a column; the note has none.
@@ -78,7 +78,9 @@ QVariant LaminationModel::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::ForegroundRole && isBuiltIn(index.row()))
     return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-  if (role == Qt::ToolTipRole) return fieldName(index.column());
+  if (role == Qt::ToolTipRole)  // a note too long for its column is read whole here
+    return index.column() == kNoteColumn && !isBuiltIn(index.row()) && !row.note.empty() ? QString::fromStdString(row.note)
+                                                                                      : fieldName(index.column());
   return {};
 }
 

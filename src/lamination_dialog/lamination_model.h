@@ -25,6 +25,7 @@ class LaminationModel final : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
   static int builtInCount();
+  static constexpr int noteColumn() { return 1; }
   bool isBuiltIn(int row) const { return row < builtInCount(); }
   // The row of the model as a table row (a built-in one with its bobbins by shape).
   UserCore rowAt(int row) const;

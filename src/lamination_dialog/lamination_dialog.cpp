@@ -17,6 +17,7 @@
 #include "lamination_dialog/lamination_model.h"
 #include "user_tables/core_table.h"
 #include "user_tables/core_table_csv.h"
+#include "user_tables/core_table_json.h"
 
 namespace eisheet {
 namespace {
@@ -242,6 +243,11 @@ void LaminationDialog::accept() {
         table_->setCurrentIndex(model_->index(LaminationModel::modelRowOf(i), 0));
         break;
       }
+    return;
+  }
+  // As the file it would make: a table the next start would refuse is not saved.
+  if (auto error = checkCoreTableFile(rows)) {
+    showMessage(tr("无法保存铁心表 (the table cannot be saved): ") + QString::fromStdString(error->message));
     return;
   }
   if (save_)

@@ -60,6 +60,8 @@ UserCore LaminationModel::rowAt(int row) const {
   return isBuiltIn(row) ? builtIn_[static_cast<std::size_t>(row)] : userRows_[static_cast<std::size_t>(row - builtInCount())];
 }
 
+const UserCoreField* LaminationModel::columnField(int column) { return fieldOf(column); }
+
 QString LaminationModel::fieldName(int column) {
   if (column == kNoteColumn) return QStringLiteral("note");
   const UserCoreField* field = fieldOf(column);
@@ -84,7 +86,7 @@ QVariant LaminationModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-QString LaminationModel::columnTitle(int column) const {
+QString LaminationModel::columnTitle(int column) {
   switch (column) {
     case 0: return tr("规格 (mm)");
     case kNoteColumn: return tr("备注");

@@ -22,6 +22,7 @@
 #include "lamination_dialog/lamination_dialog.h"
 #include "lamination_dialog/lamination_model.h"
 #include "locale/sheet_language.h"
+#include "lamination_test_support.h"
 #include "main_window_fixture.h"
 #include "user_tables/core_table_csv.h"
 #include "user_tables/core_table_json.h"
@@ -29,31 +30,11 @@
 namespace eisheet {
 namespace {
 
-const QString kLaminations = QStringLiteral(EISHEET_LAMINATION_FILES);
-const QString kUserDesign = QStringLiteral(EISHEET_DESIGN_FILES "/user_size_30.eisheet");
-
-std::string readBytes(const QString& file) {
-  std::ifstream in(file.toStdString(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<UserCore> fixtureRows() {
-  return std::get<std::vector<UserCore>>(parseCoreTable(readBytes(kLaminations + QStringLiteral("/ei30_ei40.json"))));
-}
-
-// Runs `work` on the lamination dialog once it is open and modal.
-void whenDialogOpens(std::function<void(LaminationDialog&)> work) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, work] {
-    auto* dialog = qobject_cast<LaminationDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    work(*dialog);
-  });
-  timer->start();
-}
+using testing::fixtureRows;
+using testing::kLaminations;
+using testing::kUserDesign;
+using testing::readBytes;
+using testing::whenDialogOpens;
 
 class LaminationWindowTest : public testing::MainWindowFixture {
  protected:
@@ -64,12 +45,7 @@ class LaminationWindowTest : public testing::MainWindowFixture {
     openWindow();
     window->useLaminationsFile(tableFile());
   }
-  QStringList sizesListed() {
-    auto* combo = qobject_cast<QComboBox*>(form().control("cboEI"));
-    QStringList sizes;
-    for (int i = 0; i < combo->count(); ++i) sizes << combo->itemText(i);
-    return sizes;
-  }
+  QStringList sizesListed() { return testing::sizesListed(*window); }
 };
 
 TEST_F(LaminationWindowTest, TheSizeListHasTheFourteenThenTheUsersBySizeAndAUserSizeCalculates) {

@@ -11,6 +11,7 @@
 #include "dialog_script.h"
 #include "file_dialog_script.h"
 #include "lamination_test_support.h"
+#include "locale/sheet_language.h"
 #include "main_window_fixture.h"
 #include "user_tables/core_table_csv.h"
 
@@ -147,6 +148,26 @@ TEST_F(UnreadableTable, IsLeftAsItIsAndTheUserIsTold) {
     window.reset();
     QFile::remove(elsewhere);
   }
+}
+
+TEST_F(UnreadableTable, AnEnglishWindowSaysItInEnglish) {
+  ASSERT_TRUE(installSheetLanguage(Language::English));
+  openWith(badTables().front().bytes);
+  const QString warned = startWarning();
+  EXPECT_TRUE(warned.contains(QStringLiteral("left as it is"))) << warned.toStdString();
+  EXPECT_FALSE(testing::hasChinese(warned)) << warned.toStdString();
+  QStringList said;
+  {
+    DialogScript script({DialogScript::closeMessage()});
+    ASSERT_TRUE(window->openDesign(testing::kUserDesign));
+    said = script.messages();
+  }
+  const Confirmed seen = confirm({DialogScript::press(QMessageBox::Cancel)});
+  said += seen.boxTexts;
+  said << seen.message;
+  EXPECT_EQ(said.size(), 3);
+  for (const QString& text : said) EXPECT_FALSE(testing::hasChinese(text)) << text.toStdString();
+  ASSERT_TRUE(installSheetLanguage(Language::Chinese));
 }
 
 TEST_F(UnreadableTable, ATableTheReaderWouldRefuseIsRefusedAtOk) {

@@ -88,7 +88,9 @@ class TwoWindowsOnOneTable : public testing::MainWindowFixture {
     return [size, note](LaminationDialog& dialog) {
       LaminationModel& model = *dialog.model();
       for (int row = LaminationModel::builtInCount(); row < model.rowCount(); ++row)
-        if (model.rowAt(row).size == size) EXPECT_TRUE(model.setData(model.index(row, LaminationModel::noteColumn()), note));
+        if (model.rowAt(row).size == size) {
+          EXPECT_TRUE(model.setData(model.index(row, LaminationModel::noteColumn()), note));
+        }
     };
   }
   // The file's rows as "size[note] …".

@@ -54,6 +54,13 @@ inline void whenDialogOpens(std::function<void(LaminationDialog&)> work) {
   timer->start();
 }
 
+// Whether `text` holds Chinese (a message of an English window must not).
+inline bool hasChinese(const QString& text) {
+  for (char32_t ch : text.toUcs4())
+    if ((ch >= 0x2E80 && ch <= 0x9FFF) || (ch >= 0xFF00 && ch <= 0xFFEF) || (ch >= 0x3000 && ch <= 0x303F)) return true;
+  return false;
+}
+
 // The sizes cboEI lists.
 inline QStringList sizesListed(MainWindow& window) {
   auto* combo = qobject_cast<QComboBox*>(window.form().control("cboEI"));

@@ -52,13 +52,16 @@ std::optional<QString> LaminationStore::load() {
 }
 
 std::optional<std::vector<UserCore>> LaminationStore::refresh(UserCores ours) {
-  if (unreadable_) return std::nullopt;
   auto read = readLaminationsFile(file_);
-  auto* theirs = std::get_if<std::vector<UserCore>>(&read);
-  if (!theirs) return std::nullopt;
-  CoreTableMerge merge = mergeCoreTables(rows_, ours, *theirs);
+  if (auto* problem = std::get_if<QString>(&read)) {
+    if (unreadable_) unreadable_ = *problem;
+    return std::nullopt;
+  }
+  auto& theirs = std::get<std::vector<UserCore>>(read);
+  CoreTableMerge merge = mergeCoreTables(base(), ours, theirs);
   if (!merge.conflicts.empty()) return std::nullopt;
-  rows_ = std::move(*theirs);
+  rows_ = std::move(theirs);
+  unreadable_.reset();
   return std::move(merge.rows);
 }
 
@@ -72,8 +75,7 @@ std::optional<LaminationStore::Refusal> LaminationStore::save(UserCores ours, co
     return Refusal{Refusal::Unreadable, *problem};
   }
   const std::vector<UserCore> theirs = sortedBySize(std::get<std::vector<UserCore>>(read));
-  // A file that was bad when this window read it: every row of the window is its own.
-  CoreTableMerge merge = mergeCoreTables(unreadable_ ? std::vector<UserCore>{} : rows_, ours, theirs);
+  CoreTableMerge merge = mergeCoreTables(base(), ours, theirs);
   for (const CoreRowConflict& conflict : merge.conflicts)
     if (keepOurs && keepOurs(conflict)) eisheet::keepOurs(merge.rows, conflict);
   if (merge.rows == theirs) {  // nothing of this window's is missing from the file
@@ -89,6 +91,11 @@ std::optional<LaminationStore::Refusal> LaminationStore::replace(UserCores rows)
   if (!lock.locked())
     return Refusal{Refusal::Locked, lock.refusal(file_)};
   return write(sortedBySize(rows));
+}
+
+std::vector<UserCore> LaminationStore::base() const {
+  // A file that was bad when this window read it: every row of the window is its own.
+  return unreadable_ ? std::vector<UserCore>{} : rows_;
 }
 
 std::optional<LaminationStore::Refusal> LaminationStore::write(UserCores rows) {

@@ -26,12 +26,10 @@ class LaminationStore {
   // Reads the file (none is an empty table); why it cannot be taken, its rows then none.
   std::optional<QString> load();
   const std::vector<UserCore>& rows() const { return rows_; }
-  // Why the file could not be taken when it was last read.
-  const std::optional<QString>& unreadable() const { return unreadable_; }
 
-  // This window's rows carried onto the file as it is now, where no row needs a question: the
-  // rows to show (rows() is then the file's); nothing when the file cannot be read or a row
-  // was changed on both sides.
+  // This window's rows carried onto the file as it is now (one that could not be read may have
+  // been mended), where no row needs a question: the rows to show (rows() is then the file's);
+  // nothing when the file cannot be read or a row was changed on both sides.
   std::optional<std::vector<UserCore>> refresh(UserCores ours);
 
   struct Refusal {
@@ -48,6 +46,7 @@ class LaminationStore {
 
  private:
   std::optional<Refusal> write(UserCores rows);
+  std::vector<UserCore> base() const;  // what this window's changes are changes of
 
   QString file_;
   std::vector<UserCore> rows_;

@@ -41,11 +41,10 @@ void MainWindow::useLaminationsFile(const QString& file) {
 }
 
 std::optional<QString> MainWindow::storeLaminations(const std::vector<UserCore>& rows, QWidget* asking) {
-  if (const auto& why = laminations_.unreadable()) return storeOverUnreadable(rows, *why, asking);
   const auto refusal = laminations_.save(rows, [asking](const CoreRowConflict& conflict) {
     return LaminationQuestions::keepThisWindowsRow(conflict, asking);
   });
-  if (refusal && refusal->kind == LaminationStore::Refusal::Unreadable)  // spoilt since it was read
+  if (refusal && refusal->kind == LaminationStore::Refusal::Unreadable)
     return storeOverUnreadable(rows, refusal->message, asking);
   if (refusal) return refusal->message;
   form_->setUserCores(laminations_.rows());
@@ -119,13 +118,9 @@ void MainWindow::takeDesignRow(const Design& design) {
   }
   std::vector<UserCore> rows = form_->userCores();
   putUserCore(rows, *design.lamination);
-  std::optional<LaminationStore::Refusal> refusal;
-  if (const auto& why = laminations_.unreadable())
-    refusal = LaminationStore::Refusal{LaminationStore::Refusal::Unreadable, *why};
-  else
-    refusal = laminations_.save(rows, [this](const CoreRowConflict& conflict) {
-      return LaminationQuestions::keepThisWindowsRow(conflict, this);
-    });
+  const auto refusal = laminations_.save(rows, [this](const CoreRowConflict& conflict) {
+    return LaminationQuestions::keepThisWindowsRow(conflict, this);
+  });
   if (!refusal) {
     form_->setUserCores(laminations_.rows());
     return;

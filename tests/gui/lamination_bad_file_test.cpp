@@ -150,6 +150,17 @@ TEST_F(UnreadableTable, IsLeftAsItIsAndTheUserIsTold) {
   }
 }
 
+TEST_F(UnreadableTable, OnceMendedItIsSavedToAgain) {
+  openWith(badTables().front().bytes);
+  startWarning();
+  std::ofstream(tableFile().toStdString(), std::ios::binary) << writeCoreTable(std::vector<UserCore>{rowOfSize(40)});
+  DialogScript script({});
+  ASSERT_TRUE(window->openDesign(testing::kUserDesign));
+  EXPECT_TRUE(script.seen().isEmpty()) << script.seen().join(' ').toStdString();
+  EXPECT_EQ(rowsIn(tableFile()), (std::vector<UserCore>{testing::fixtureRows()[0], rowOfSize(40)}));
+  EXPECT_EQ(testing::sizesListed(*window).mid(14), (QStringList{QStringLiteral("30"), QStringLiteral("40")}));
+}
+
 TEST_F(UnreadableTable, AnEnglishWindowSaysItInEnglish) {
   ASSERT_TRUE(installSheetLanguage(Language::English));
   openWith(badTables().front().bytes);

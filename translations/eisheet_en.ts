@@ -1307,7 +1307,7 @@
     </message>
     <message>
         <source>规格 %1 在这个窗口和另一个窗口里改得不一样。保留哪一个？</source>
-        <translation>Size %1 was changed in this window and, otherwise, in another window. Which shall be kept?</translation>
+        <translation>Size %1 was changed both here and in another window, each in its own way. Which shall be kept?</translation>
     </message>
     <message>
         <source>这个窗口的：%1</source>
@@ -1344,6 +1344,10 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>"%1"</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,8 @@ QString describe(const std::optional<UserCore>& row, const std::optional<UserCor
   for (int column = 1; column <= static_cast<int>(userCoreFields().size()); ++column) {
     const UserCoreField* field = LaminationModel::columnField(column);
     if (!field && (!other || row->note != other->note))
-      parts << LaminationModel::columnTitle(column) + QStringLiteral(" “") + QString::fromStdString(row->note) + QStringLiteral("”");
+      parts << LaminationModel::columnTitle(column) + QLatin1Char(' ') +
+                   LaminationQuestions::tr("“%1”").arg(QString::fromStdString(row->note));
     if (field && (!other || field->of(*row) != field->of(*other)))
       parts << LaminationModel::columnTitle(column) + QLatin1Char(' ') + QString::fromStdString(shortestText(field->of(*row)));
   }

@@ -27,7 +27,8 @@ class TableLock {
   QString refusal(const QString& table) const {
     if (lock_.error() == QLockFile::LockFailedError)
       return LaminationStore::tr("铁心表正在另一个窗口里保存，请稍后再试 (the lamination table is being saved in another window; try again)");
-    return QLatin1Char('"') + table + QStringLiteral(".lock\": cannot be made");
+    return QLatin1Char('"') + table + QStringLiteral(".lock\": cannot be made") +
+           (lock_.error() == QLockFile::PermissionError ? QStringLiteral(": permission denied") : QString());
   }
 
  private:

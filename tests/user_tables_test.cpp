@@ -266,6 +266,34 @@ TEST(UserCoreCsv, WhatCannotBeTakenIsRefusedNamingTheLineAndTheColumn) {
   }
 }
 
+// A table is saved only as a file the reader takes: 3000 rows import from CSV (a third of the
+// file's bytes) but would make a file the next start refuses.
+TEST(UserCoreFile, ATableIsCheckedAsTheFileItWouldMake) {
+  std::vector<UserCore> many;
+  for (int i = 0; i < 3000; ++i) {
+    UserCore row = ei30();
+    const double k = (1000.0 + i) / 30;
+    for (const UserCoreField& field : userCoreFields()) field.of(row) *= k;
+    row.size = 1000 + i;
+    many.push_back(row);
+  }
+  ASSERT_EQ(rowsOf(parseCoreCsv(writeCoreCsv(many))).size(), 3000u);
+  ASSERT_GT(writeCoreTable(many).size(), kMaxCoreTableBytes);
+  const auto refused = checkCoreTableFile(many);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_NE(refused->message.find("larger than 1024 KiB"), std::string::npos) << refused->message;
+  EXPECT_NE(refused->message.find("3000 rows"), std::string::npos) << refused->message;
+
+  many.resize(1000);
+  EXPECT_FALSE(checkCoreTableFile(many).has_value());
+  UserCore bad = ei30();
+  bad.windowHeight = 25;
+  many.push_back(bad);
+  const auto badRow = checkCoreTableFile(many);
+  ASSERT_TRUE(badRow.has_value());
+  EXPECT_EQ(badRow->message, "row 1001 (size 30): \"windowHeight\" (25) must be less than \"height\" (25)");
+}
+
 TEST(UserCoreLookups, AUserSizeIsFoundAfterTheBuiltInOnesWhichStayAsTheyAre) {
   const std::vector<UserCore> user = {ei30()};
   LaminationData found;

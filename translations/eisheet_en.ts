@@ -1292,6 +1292,72 @@
     </message>
 </context>
 <context>
+    <name>eisheet::LaminationQuestions</name>
+    <message>
+        <source>删掉了</source>
+        <translation>deleted</translation>
+    </message>
+    <message>
+        <source>规格 %1 在这个窗口里删掉了，另一个窗口却改了它。保留哪一个？</source>
+        <translation>Size %1 was deleted in this window, but another window changed it. Which shall be kept?</translation>
+    </message>
+    <message>
+        <source>规格 %1 在这个窗口里改了，另一个窗口却删掉了它。保留哪一个？</source>
+        <translation>Size %1 was changed in this window, but another window deleted it. Which shall be kept?</translation>
+    </message>
+    <message>
+        <source>规格 %1 在这个窗口和另一个窗口里改得不一样。保留哪一个？</source>
+        <translation>Size %1 was changed both here and in another window, each in its own way. Which shall be kept?</translation>
+    </message>
+    <message>
+        <source>这个窗口的：%1</source>
+        <translation>This window&apos;s: %1</translation>
+    </message>
+    <message>
+        <source>文件里的：%1</source>
+        <translation>In the file: %1</translation>
+    </message>
+    <message>
+        <source>用这个窗口的</source>
+        <translation>Keep this window&apos;s</translation>
+    </message>
+    <message>
+        <source>用文件里的</source>
+        <translation>Keep the file&apos;s</translation>
+    </message>
+    <message>
+        <source>铁心表的文件无法读取，程序不改写它 (the lamination table&apos;s file cannot be read; it is not overwritten)</source>
+        <translation>The lamination table&apos;s file cannot be read; it is not overwritten</translation>
+    </message>
+    <message>
+        <source>可以把这张表另存为别的文件，或者用它替换那个文件（那个文件里的规格就没有了）。</source>
+        <translation>You can save this table under another name, or replace that file with it (the sizes in that file are then gone).</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>替换那个文件</source>
+        <translation>Replace That File</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>"%1"</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::LaminationStore</name>
+    <message>
+        <source>铁心表正在另一个窗口里保存，请稍后再试 (the lamination table is being saved in another window; try again)</source>
+        <translation>The lamination table is being saved in another window; try again</translation>
+    </message>
+</context>
+<context>
     <name>eisheet::MainWindow</name>
     <message>
         <source>设计文件 (design files) (*.eisheet)</source>
@@ -1461,6 +1527,22 @@ Qt %2</translation>
     <message>
         <source>保留铁心表里的</source>
         <translation>Keep the table&apos;s</translation>
+    </message>
+    <message>
+        <source>文件保持原样，不会被改写；在铁心表里按确定时，可以把表另存为别的文件，或者明确地替换它。</source>
+        <translation>The file is left as it is and is not overwritten; OK in the lamination table lets you save the table under another name, or replace the file.</translation>
+    </message>
+    <message>
+        <source>铁心表另存为 (save the lamination table as)</source>
+        <translation>Save the Lamination Table As</translation>
+    </message>
+    <message>
+        <source>铁心表 (lamination tables) (*.json)</source>
+        <translation>Lamination tables (*.json)</translation>
+    </message>
+    <message>
+        <source>规格 %1 只在这个窗口里用：铁心表的文件无法读取 (size %1 is used in this window only: the lamination table&apos;s file cannot be read)</source>
+        <translation>Size %1 is used in this window only: the lamination table&apos;s file cannot be read</translation>
     </message>
 </context>
 <context>

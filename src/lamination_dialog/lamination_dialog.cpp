@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -15,6 +17,7 @@
 #include "lamination_dialog/lamination_model.h"
 #include "user_tables/core_table.h"
 #include "user_tables/core_table_csv.h"
+#include "user_tables/core_table_json.h"
 
 namespace eisheet {
 namespace {
@@ -54,6 +57,11 @@ LaminationDialog::LaminationDialog(std::vector<UserCore> userRows, SaveRows save
                           QAbstractItemView::AnyKeyPressed);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   connect(model_, &LaminationModel::refused, this, &LaminationDialog::showMessage);
+  // A note typed, imported or brought in widens its column: it is shown whole, not "EI…".
+  connect(model_, &QAbstractItemModel::dataChanged, this, &LaminationDialog::fitNoteColumn);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &LaminationDialog::fitNoteColumn);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &LaminationDialog::fitNoteColumn);
+  connect(model_, &QAbstractItemModel::modelReset, this, &LaminationDialog::fitNoteColumn);
   connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateButtons(); });
 
   connect(add_, &QPushButton::clicked, this, &LaminationDialog::addRow);
@@ -86,7 +94,9 @@ LaminationDialog::LaminationDialog(std::vector<UserCore> userRows, SaveRows save
   layout->addWidget(buttons);
   translate();
   table_->resizeColumnsToContents();
+  fitNoteColumn();
   updateButtons();
+  showMessage({});
 
   // As large as the table wants, within the screen the dialog opens on; the table scrolls.
   const QScreen* on = parent ? parent->screen() : screen();
@@ -106,6 +116,29 @@ void LaminationDialog::translate() {
   import_->setText(tr("导入 CSV…"));
   export_->setText(tr("导出 CSV…"));
   emit model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+  fitNoteColumn();
+}
+
+void LaminationDialog::fitNoteColumn() {
+  const int column = LaminationModel::noteColumn();
+  QStyleOptionViewItem option;
+  option.initFrom(table_->viewport());
+  option.font = table_->font();
+  int width = table_->horizontalHeader()->sectionSizeHint(column);
+  for (int row = 0; row < model_->rowCount(); ++row)
+    width = std::max(width, table_->itemDelegate()->sizeHint(option, model_->index(row, column)).width());
+  if (table_->showGrid()) ++width;
+  // A note of a paragraph stays within reason; its tooltip gives it whole.
+  table_->setColumnWidth(column, std::min(width, table_->fontMetrics().averageCharWidth() * 60));
+}
+
+void LaminationDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  // The designer's rows come after the fourteen: in view at once, however low the screen.
+  if (model_->rowCount() > LaminationModel::builtInCount())
+    table_->scrollTo(model_->index(LaminationModel::builtInCount(), 0), QAbstractItemView::PositionAtTop);
 }
 
 void LaminationDialog::changeEvent(QEvent* event) {
@@ -113,7 +146,10 @@ void LaminationDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
-void LaminationDialog::showMessage(const QString& text) { message_->setText(text); }
+void LaminationDialog::showMessage(const QString& text) {
+  message_->setText(text);
+  message_->setVisible(!text.isEmpty());  // no empty band above the buttons
+}
 
 int LaminationDialog::currentRow() const {
   const QModelIndex current = table_->currentIndex();
@@ -207,6 +243,11 @@ void LaminationDialog::accept() {
         table_->setCurrentIndex(model_->index(LaminationModel::modelRowOf(i), 0));
         break;
       }
+    return;
+  }
+  // As the file it would make: a table the next start would refuse is not saved.
+  if (auto error = checkCoreTableFile(rows)) {
+    showMessage(tr("无法保存铁心表 (the table cannot be saved): ") + QString::fromStdString(error->message));
     return;
   }
   if (save_)

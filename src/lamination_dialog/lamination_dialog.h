@@ -42,10 +42,12 @@ class LaminationDialog final : public QDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void translate();
   void showMessage(const QString& text);
+  void fitNoteColumn();
   int currentRow() const;
   void updateButtons();
   QString askFile(bool saving);
@@ -60,6 +62,7 @@ class LaminationDialog final : public QDialog {
   QPushButton* import_;
   QPushButton* export_;
   SaveRows save_;
+  bool shown_ = false;
 };
 
 }  // namespace eisheet

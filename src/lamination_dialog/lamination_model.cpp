@@ -10,7 +10,7 @@
 namespace eisheet {
 namespace {
 
-constexpr int kNoteColumn = 1;
+constexpr int kNoteColumn = LaminationModel::noteColumn();
 constexpr BobbinShape kShapes[] = {BobbinShape::Sleeve, BobbinShape::SingleSection, BobbinShape::DoubleSection};
 
 // The numeric field of a column; the note has none.
@@ -60,6 +60,8 @@ UserCore LaminationModel::rowAt(int row) const {
   return isBuiltIn(row) ? builtIn_[static_cast<std::size_t>(row)] : userRows_[static_cast<std::size_t>(row - builtInCount())];
 }
 
+const UserCoreField* LaminationModel::columnField(int column) { return fieldOf(column); }
+
 QString LaminationModel::fieldName(int column) {
   if (column == kNoteColumn) return QStringLiteral("note");
   const UserCoreField* field = fieldOf(column);
@@ -78,11 +80,13 @@ QVariant LaminationModel::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::ForegroundRole && isBuiltIn(index.row()))
     return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-  if (role == Qt::ToolTipRole) return fieldName(index.column());
+  if (role == Qt::ToolTipRole)  // a note too long for its column is read whole here
+    return index.column() == kNoteColumn && !isBuiltIn(index.row()) && !row.note.empty() ? QString::fromStdString(row.note)
+                                                                                      : fieldName(index.column());
   return {};
 }
 
-QString LaminationModel::columnTitle(int column) const {
+QString LaminationModel::columnTitle(int column) {
   switch (column) {
     case 0: return tr("规格 (mm)");
     case kNoteColumn: return tr("备注");

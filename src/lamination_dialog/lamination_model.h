@@ -25,6 +25,7 @@ class LaminationModel final : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
   static int builtInCount();
+  static constexpr int noteColumn() { return 1; }
   bool isBuiltIn(int row) const { return row < builtInCount(); }
   // The row of the model as a table row (a built-in one with its bobbins by shape).
   UserCore rowAt(int row) const;
@@ -40,13 +41,16 @@ class LaminationModel final : public QAbstractTableModel {
 
   // The CSV and file name of a column's field ("size", "note", "Sleeve.tubeWidth", …).
   static QString fieldName(int column);
+  // The number a column shows; none for the note.
+  static const UserCoreField* columnField(int column);
+  // The column's title in the window's language ("高", "套装 管宽", …).
+  static QString columnTitle(int column);
 
  signals:
   // A cell refused what was typed into it; the message names the row and the field.
   void refused(const QString& message);
 
  private:
-  QString columnTitle(int column) const;
   QString rowName(int row) const;
   std::vector<UserCore> builtIn_;
   std::vector<UserCore> userRows_;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "design_file/design_file.h"
+#include "lamination_dialog/lamination_store.h"
 #include "locale/sheet_language.h"
 #include "sheet_checks/sheet_checks_line.h"
 #include "sheet_window/form1.h"
@@ -38,9 +39,10 @@ class MainWindow : public QMainWindow {
   bool saveDesignTo(const QString& file);
 
   // The designer's lamination table: read from the data folder at the start (a file that cannot
-  // be taken is said and left out), edited in the dialog 铁心表 and saved there on OK.
+  // be taken is said, left out and left as it is), edited in the dialog 铁心表 and saved there on
+  // OK, onto what other windows saved meanwhile.
   void openLaminationTable();
-  const QString& laminationsFile() const { return laminationsFile_; }
+  const QString& laminationsFile() const { return laminations_.file(); }
   // Reads the table from `file` (the data folder's at the start; the tests' own elsewhere).
   void useLaminationsFile(const QString& file);
 
@@ -85,7 +87,12 @@ class MainWindow : public QMainWindow {
   // A file dialog of the window's own (tests find it by its object name); empty when cancelled.
   QString askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix);
   void warn(const QString& objectName, const QString& text);
-  bool saveLaminations(const std::vector<UserCore>& rows);
+  // Saves the window's rows onto the table's file and lists what the file then holds; why
+  // nothing was saved. Questions open over `asking`.
+  std::optional<QString> storeLaminations(const std::vector<UserCore>& rows, QWidget* asking);
+  // The table's file cannot be read: the user saves the rows elsewhere, replaces the file, or
+  // not (why, then).
+  std::optional<QString> storeOverUnreadable(const std::vector<UserCore>& rows, const QString& why, QWidget* asking);
   // An opened design's row joins the table; where the table's row differs, the user chooses.
   void takeDesignRow(const Design& design);
 
@@ -97,7 +104,7 @@ class MainWindow : public QMainWindow {
   QString file_;
   QString lastSheetFile_;
   Design saved_;  // what the file holds, or a new sheet
-  QString laminationsFile_;
+  LaminationStore laminations_;
 };
 
 }  // namespace eisheet

@@ -134,6 +134,17 @@ CoreTableOrError parseCoreTable(std::string_view bytes) {
   return rows;
 }
 
+std::optional<CoreTableError> checkCoreTableFile(UserCores rows) {
+  const std::string bytes = writeCoreTable(rows);
+  CoreTableOrError parsed = parseCoreTable(bytes);
+  auto* error = std::get_if<CoreTableError>(&parsed);
+  if (!error) return std::nullopt;
+  if (bytes.size() > kMaxCoreTableBytes)  // the reader's own words leave out how large it would be
+    return CoreTableError{"its file would be " + std::to_string((bytes.size() + 1023) / 1024) + " KiB (" +
+                          std::to_string(rows.size()) + " rows), " + error->message + ", the most a lamination table is read up to"};
+  return std::move(*error);
+}
+
 std::optional<CoreTableError> readCoreTable(std::string_view bytes, std::vector<UserCore>& table) {
   CoreTableOrError parsed = parseCoreTable(bytes);
   if (auto* error = std::get_if<CoreTableError>(&parsed)) return std::move(*error);

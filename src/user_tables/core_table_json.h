@@ -30,6 +30,11 @@ std::string writeCoreTable(UserCores rows);
 // The rows of a file in its order, or what is wrong with it; one bad row refuses the whole file.
 CoreTableOrError parseCoreTable(std::string_view bytes);
 
+// What the reader would refuse in the file these rows make (the same checks: its size limit,
+// every row's); nothing when the file they make would be read back whole. A table is saved only
+// when it passes, so that the next start reads what was saved.
+std::optional<CoreTableError> checkCoreTableFile(UserCores rows);
+
 // Replaces `table` by the file's rows, or leaves it as it was and says why.
 std::optional<CoreTableError> readCoreTable(std::string_view bytes, std::vector<UserCore>& table);
 

@@ -19,7 +19,7 @@ namespace eisheet::testing {
 class DialogScript {
  public:
   struct Step {
-    enum Kind { Answer, Cancel, CloseMessage, Press } kind;
+    enum Kind { Answer, Cancel, CloseMessage, Press, Pass } kind;
     QString text;  // the answer
     QMessageBox::StandardButton button = QMessageBox::NoButton;  // the message box's button to press
   };
@@ -27,6 +27,8 @@ class DialogScript {
   static Step cancel() { return {Step::Cancel, {}}; }
   static Step closeMessage() { return {Step::CloseMessage, {}}; }
   static Step press(QMessageBox::StandardButton button) { return {Step::Press, {}, button}; }
+  // Leaves the dialog to another script (a file dialog to a FileDialogScript).
+  static Step pass() { return {Step::Pass, {}}; }
 
   explicit DialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {
     timer_.setInterval(5);
@@ -74,6 +76,7 @@ class DialogScript {
       return;
     }
     const Step step = steps_[next_++];
+    if (step.kind == Step::Pass) return;
     if (question && step.kind == Step::Answer) {
       question->setTextValue(step.text);
       question->accept();

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
+#include <QStyle>
 #include <fstream>
 #include <functional>
 
@@ -21,6 +22,7 @@
 #include "lamination_dialog/lamination_dialog.h"
 #include "lamination_dialog/lamination_model.h"
 #include "locale/sheet_language.h"
+#include "lamination_test_support.h"
 #include "main_window_fixture.h"
 #include "user_tables/core_table_csv.h"
 #include "user_tables/core_table_json.h"
@@ -28,31 +30,11 @@
 namespace eisheet {
 namespace {
 
-const QString kLaminations = QStringLiteral(EISHEET_LAMINATION_FILES);
-const QString kUserDesign = QStringLiteral(EISHEET_DESIGN_FILES "/user_size_30.eisheet");
-
-std::string readBytes(const QString& file) {
-  std::ifstream in(file.toStdString(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<UserCore> fixtureRows() {
-  return std::get<std::vector<UserCore>>(parseCoreTable(readBytes(kLaminations + QStringLiteral("/ei30_ei40.json"))));
-}
-
-// Runs `work` on the lamination dialog once it is open and modal.
-void whenDialogOpens(std::function<void(LaminationDialog&)> work) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, work] {
-    auto* dialog = qobject_cast<LaminationDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    work(*dialog);
-  });
-  timer->start();
-}
+using testing::fixtureRows;
+using testing::kLaminations;
+using testing::kUserDesign;
+using testing::readBytes;
+using testing::whenDialogOpens;
 
 class LaminationWindowTest : public testing::MainWindowFixture {
  protected:
@@ -63,12 +45,7 @@ class LaminationWindowTest : public testing::MainWindowFixture {
     openWindow();
     window->useLaminationsFile(tableFile());
   }
-  QStringList sizesListed() {
-    auto* combo = qobject_cast<QComboBox*>(form().control("cboEI"));
-    QStringList sizes;
-    for (int i = 0; i < combo->count(); ++i) sizes << combo->itemText(i);
-    return sizes;
-  }
+  QStringList sizesListed() { return testing::sizesListed(*window); }
 };
 
 TEST_F(LaminationWindowTest, TheSizeListHasTheFourteenThenTheUsersBySizeAndAUserSizeCalculates) {
@@ -249,6 +226,80 @@ TEST_F(LaminationWindowTest, TheDialogFitsTheScreen) {
   EXPECT_TRUE(available.contains(frame)) << "frame " << frame.width() << "x" << frame.height() << " on "
                                          << available.width() << "x" << available.height();
   EXPECT_TRUE(wholeButtons);
+}
+
+// Under the same screens: at open the user's rows are in view, and no empty band stands between
+// the dialog's lines and its OK.
+TEST_F(LaminationWindowTest, TheDialogShowsTheUsersRowsAtOnce) {
+  if (!qEnvironmentVariableIsSet("EISHEET_SCREEN_TEST")) GTEST_SKIP() << "run by the gui_lamination_dialog_scale_* tests";
+  openWith(writeCoreTable(fixtureRows()));
+  whenDialogOpens([&](LaminationDialog& dialog) {
+    QTest::qWait(20);
+    const QTableView& table = *dialog.table();
+    const LaminationModel& model = *dialog.model();
+    const QRect viewport = table.viewport()->rect();
+    for (int row = LaminationModel::builtInCount(); row < model.rowCount(); ++row) {
+      const QRect shown = table.visualRect(model.index(row, 0));
+      EXPECT_TRUE(viewport.contains(shown)) << "row " << row + 1 << " at " << shown.y() << ".." << shown.bottom()
+                                            << " in a viewport of " << viewport.height();
+    }
+    // the lowest edge of what shows something above the buttons (an empty line shows nothing)
+    const QWidget* buttons = dialog.findChild<QPushButton*>(QStringLiteral("ok"))->parentWidget();
+    int above = 0;
+    for (const QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const auto* label = qobject_cast<const QLabel*>(w);
+      if (w != buttons && w->isVisible() && !(label && label->text().isEmpty())) above = std::max(above, w->geometry().bottom());
+    }
+    EXPECT_LE(buttons->y() - above, 2 * dialog.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing))
+        << "an empty band from " << above << " to " << buttons->y();
+    if (const QString out = qEnvironmentVariable("EISHEET_SCREENSHOT_DIR"); !out.isEmpty())
+      dialog.grab().save(QDir(out).filePath(
+          QStringLiteral("laminations-open-x%1.png").arg(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))));
+    dialog.reject();
+  });
+  window->openLaminationTable();
+}
+
+// A note is shown whole, wherever it comes from: the file, typed into a new row, a CSV.
+TEST_F(LaminationWindowTest, TheNoteColumnShowsEachNoteWhole) {
+  const std::string note = "EI-19 from the second supplier, sample of 12 March";
+  const QString csv = dir.filePath(QStringLiteral("notes.csv"));
+  struct Case {
+    const char* name;
+    std::function<void(LaminationDialog&)> bring;  // leaves the note in the last row
+  };
+  const Case cases[] = {
+      {"in the file", [](LaminationDialog&) {}},
+      {"typed into a new row",
+       [&note](LaminationDialog& dialog) {
+         dialog.addRow();
+         const int row = dialog.model()->rowCount() - 1;
+         EXPECT_TRUE(dialog.model()->setData(dialog.model()->index(row, 1), QString::fromStdString(note)));
+       }},
+      {"imported", [&csv](LaminationDialog& dialog) { EXPECT_TRUE(dialog.importCsv(csv)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<UserCore> rows = fixtureRows();
+    rows[0].note = "EI";
+    rows[1].note = std::string_view(c.name) == "in the file" ? note : "EI";
+    std::vector<UserCore> imported{rows[1]};
+    imported[0].note = note;
+    std::ofstream(csv.toStdString(), std::ios::binary) << writeCoreCsv(imported);
+    openWith(writeCoreTable(rows));
+    whenDialogOpens([&](LaminationDialog& dialog) {
+      c.bring(dialog);
+      QTest::qWait(20);
+      const QTableView& table = *dialog.table();
+      const QModelIndex shown = dialog.model()->index(dialog.model()->rowCount() - 1, LaminationModel::noteColumn());
+      EXPECT_EQ(shown.data().toString().toStdString(), note);
+      EXPECT_EQ(shown.data(Qt::ToolTipRole).toString().toStdString(), note);
+      EXPECT_GE(table.columnWidth(shown.column()), table.fontMetrics().horizontalAdvance(QString::fromStdString(note)));
+      dialog.reject();
+    });
+    window->openLaminationTable();
+    window.reset();
+  }
 }
 
 TEST_F(LaminationWindowTest, Screenshots) {

@@ -5,6 +5,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include "print/document_printer.h"
+#include "paper/pdf_file.h"
 #include "print/form1_printer.h"
 #include "screen_fit/screen_fit.h"
 
@@ -21,9 +23,9 @@ class QtPrintService final : public PrintService {
 
   void preview(QWidget* parent, const QString& documentName, QPageLayout::Orientation orientation,
                const std::function<void(QPagedPaintDevice&)>& paint) override {
-    QPrinter printer(QPrinter::HighResolution);
+    DocumentPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
-    printer.setPageOrientation(orientation);
+    printer.setPageLayout(QPageLayout(kPdfPaper, orientation, kPdfMargins, QPageLayout::Millimeter));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printPreview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -37,9 +39,9 @@ class QtPrintService final : public PrintService {
   std::optional<QString> printWithDialog(QWidget* parent, const QString& documentName,
                                          QPageLayout::Orientation orientation,
                                          const std::function<bool(QPagedPaintDevice&)>& paint) override {
-    QPrinter printer(QPrinter::HighResolution);
+    DocumentPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
-    printer.setPageOrientation(orientation);
+    printer.setPageLayout(QPageLayout(kPdfPaper, orientation, kPdfMargins, QPageLayout::Millimeter));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
     fitToScreen(dialog);

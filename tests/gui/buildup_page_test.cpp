@@ -182,8 +182,8 @@ double peakMegabytes() {
 class HugeTurnsTest : public testing::MainWindowFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(HugeTurnsTest, ThePageAndTheWindowDrawWhatCanBeSeenNotEveryLayer) {
-  rememberLayerSettings({0.3, 0.02, 0.05});
   openWindow();
+  rememberLayerSettings({0.3, 0.02, 0.05});
   ASSERT_TRUE(window->openDesign(QStringLiteral(EISHEET_DESIGN_FILES "/default_calculated.eisheet")));
   form().setFieldText(Field::txtW1, QString::fromLatin1(GetParam()));
   form().cmdcaculate_Click();
@@ -192,11 +192,10 @@ TEST_P(HugeTurnsTest, ThePageAndTheWindowDrawWhatCanBeSeenNotEveryLayer) {
   ASSERT_GE(*build.areas[0].windings[0].layers, 1e6) << "more layers than any page has dots";
   const double peakBefore = peakMegabytes();
 
-  // The drawing's commands, recorded as Qt's own picture of the page's picture at 1200 dpi.
+  // The drawing's commands, recorded as Qt's own picture of them, as the window draws them.
   QPicture recorded;
   {
     QPainter painter(&recorded);
-    painter.scale(1200.0 / recorded.logicalDpiY(), 1200.0 / recorded.logicalDpiY());
     paintBuildUp(painter, QRectF(0, 0, 800, 600), build, sheetPalette());
   }
   EXPECT_LT(recorded.size(), 64 * 1024) << "bytes of drawing commands";

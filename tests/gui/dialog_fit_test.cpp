@@ -1,7 +1,8 @@
 // Every dialog of the window opens within the available area of its screen with all its push
-// buttons there, in both languages; the print preview takes most of the screen with the page
-// fitted. ctest runs these on a 1366 x 768 screen at scale 1, 1.5 and 2 (see CMakeLists.txt);
-// EISHEET_SCREENSHOTS=FOLDER keeps a picture of each dialog there.
+// buttons there, in both languages; the print preview takes most of the screen with the whole
+// page in view at scale 1 and the page across its width at larger scales, where the whole page
+// would be too small to read. ctest runs these on a 1366 x 768 screen at scale 1, 1.5 and 2 (see
+// CMakeLists.txt); EISHEET_SCREENSHOTS=FOLDER keeps a picture of each dialog there.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -118,10 +119,15 @@ TEST_P(DialogsOnASmallScreen, OpenWithinTheAvailableAreaWithTheirButtons) {
                                         << s.frame.width() << 'x' << s.frame.height() << " on " << area.width() << 'x' << area.height();
     EXPECT_FALSE(s.buttons.isEmpty() && c.name != std::string("print_preview"));
     for (const QRect& button : s.buttons) EXPECT_TRUE(area.contains(button) && s.frame.contains(button));
-    if (s.zoomMode) {  // most of the screen, the page fitted to it
+    if (s.zoomMode) {  // most of the screen; the whole page where its text reads, else its width
       EXPECT_GE(s.frame.width(), area.width() * 8 / 10);
       EXPECT_GE(s.frame.height(), area.height() * 8 / 10);
-      EXPECT_EQ(*s.zoomMode, QPrintPreviewWidget::FitInView);
+      const double factor = scale.toDouble();
+      EXPECT_EQ(*s.zoomMode, factor > 1 ? QPrintPreviewWidget::FitToWidth : QPrintPreviewWidget::FitInView)
+          << "at " << s.zoom;
+      if (factor <= 1.5) {
+        EXPECT_GE(s.zoom, 0.6);
+      }
     }
   }
 }

@@ -22,19 +22,21 @@ double legendLines(const LayerBuild& build) {
   return 2 + static_cast<double>(most);  // title, length and depth used, a line per winding
 }
 
-// The width of a thin line in device pixels: one on a screen, as wide on paper.
-double hairOf(const QPainter& painter) { return std::max(1.0, painter.device()->logicalDpiY() / 96.0); }
+// The width of a thin line in the painter's units: a device pixel on a screen, as wide on paper. Not a
+// cosmetic pen: the print preview records the page and draws it scaled, and a cosmetic pen keeps
+// its printer-dot width there (a hair of 12 dots at 1200 dpi becomes a bar 12 pixels wide).
+double hairOf(const QPainter& painter) {
+  return std::max(1.0, painter.device()->logicalDpiY() / 96.0) / std::max(1e-9, painter.deviceTransform().m11());
+}
 
 // Diagonal lines across `r`, as far apart on paper as on a screen (a pattern brush's are eight
 // device pixels apart: a grey haze at 1200 dpi).
 void hatch(QPainter& painter, const QRectF& r, const QColor& colour) {
   const double hair = hairOf(painter);
-  const double step = 8 * hair / std::max(1e-9, painter.deviceTransform().m11());
+  const double step = 8 * hair;
   painter.save();
   painter.setClipRect(r, Qt::IntersectClip);
-  QPen pen(colour, hair);
-  pen.setCosmetic(true);
-  painter.setPen(pen);
+  painter.setPen(QPen(colour, hair));
   for (double x = r.left() - r.height(); x < r.right(); x += step)
     painter.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
   painter.restore();
@@ -95,12 +97,62 @@ BuildUpGeometry buildUpGeometry(const QRectF& target, const LayerBuild& build, c
 
 namespace {
 
+// One winding's layers from `y` up, each a band of the winding's colour (its wires drawn where one
+// is at least `circleMinimum` device pixels wide) with the insulation between layers. Layers finer
+// than a device pixel cannot be told apart: the full ones are drawn as one band, the last above
+// it, so that the cost follows what can be seen, not the turns. Returns the top.
+double paintLayers(QPainter& painter, const WindingLayers& w, double left, double right, double y,
+                   const LayerSettings& settings, double px, double circleMinimum) {
+  const double deviceScale = painter.deviceTransform().m11();
+  const int colour = windingIndex(w);
+  const double d = w.diameter * px;
+  const double between = settings.layerInsulation * px;
+  const double layers = *w.layers;
+  const double start = left + settings.margin * px;
+  auto wiresOf = [&](double layer) { return std::ceil(turnsInLayer(w, layer) * w.strands - 1e-9); };
+  if ((d + between) * deviceScale < 1) {
+    const double full = std::floor(w.turns / w.perLayer + 1e-9) < layers ? layers - 1 : layers;
+    const double fullHeight = full * d + std::max(0.0, full - 1) * between;
+    painter.fillRect(QRectF(start, y - fullHeight, wiresOf(0) * d, fullHeight), windingColour(colour));
+    y -= fullHeight;
+    if (full < layers) {
+      if (full > 0) {
+        painter.fillRect(QRectF(left, y - between, right - left, between), insulationColour());
+        y -= between;
+      }
+      painter.fillRect(QRectF(start, y - d, wiresOf(full) * d, d), windingColour(colour));
+      y -= d;
+    }
+    return y;
+  }
+  const bool circles = d * deviceScale >= circleMinimum;
+  for (double layer = 0; layer < layers; ++layer) {
+    if (layer > 0) {
+      painter.fillRect(QRectF(left, y - between, right - left, between), insulationColour());
+      y -= between;
+    }
+    const double wires = wiresOf(layer);
+    const QRectF band(start, y - d, wires * d, d);
+    if (!circles) {
+      painter.fillRect(band, windingColour(colour));
+    } else {
+      painter.fillRect(band, windingTint(colour));
+      painter.setBrush(windingColour(colour));
+      painter.setRenderHint(QPainter::Antialiasing, true);
+      for (double n = 0; n < wires; ++n) painter.drawEllipse(QRectF(band.left() + n * d, band.top(), d, d));
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setBrush(Qt::NoBrush);
+    }
+    y -= d;
+  }
+  return y;
+}
+
 // One area's windings from the tube up: layers, insulation between layers and between windings.
 void paintWindings(QPainter& painter, const BuildUpGeometry::Area& a, const LayerSettings& settings, double px,
                    double circleMinimum) {
   const AreaLayers& area = *a.area;
   const double left = a.section.left(), right = a.section.right();
-  const double deviceScale = painter.deviceTransform().m11();
   double y = a.section.bottom();
   painter.setPen(Qt::NoPen);
   // Bands meet edge to edge without a seam: filled by pixel centres, only the wires antialiased.
@@ -113,29 +165,7 @@ void paintWindings(QPainter& painter, const BuildUpGeometry::Area& a, const Laye
       painter.fillRect(QRectF(left, y - h, right - left, h), insulationColour());
       y -= h;
     }
-    const int colour = windingIndex(w);
-    const double d = w.diameter * px;
-    const bool circles = d * deviceScale >= circleMinimum;
-    for (double layer = 0; layer < *w.layers; ++layer) {
-      if (layer > 0) {
-        const double h = settings.layerInsulation * px;
-        painter.fillRect(QRectF(left, y - h, right - left, h), insulationColour());
-        y -= h;
-      }
-      const double wires = std::ceil(turnsInLayer(w, layer) * w.strands - 1e-9);
-      const QRectF band(left + settings.margin * px, y - d, wires * d, d);
-      if (!circles) {
-        painter.fillRect(band, windingColour(colour));
-      } else {
-        painter.fillRect(band, windingTint(colour));
-        painter.setBrush(windingColour(colour));
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        for (double n = 0; n < wires; ++n) painter.drawEllipse(QRectF(band.left() + n * d, band.top(), d, d));
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setBrush(Qt::NoBrush);
-      }
-      y -= d;
-    }
+    y = paintLayers(painter, w, left, right, y, settings, px, circleMinimum);
   }
   // The end margins, as far up as the windings go.
   if (settings.margin > 0 && area.build) {
@@ -149,16 +179,12 @@ void paintWindings(QPainter& painter, const BuildUpGeometry::Area& a, const Laye
 void paintFrame(QPainter& painter, const BuildUpGeometry::Area& a, const QPalette& palette) {
   const QColor ink = palette.color(QPalette::Active, QPalette::WindowText);
   const double hair = hairOf(painter);
-  QPen wall(ink, 2 * hair);
-  wall.setCosmetic(true);
-  painter.setPen(wall);
+  painter.setPen(QPen(ink, 2 * hair));
   const QRectF& s = a.section;
   painter.drawLine(QPointF(s.left(), a.depthTop), QPointF(s.left(), s.bottom()));
   painter.drawLine(QPointF(s.right(), a.depthTop), QPointF(s.right(), s.bottom()));
   painter.drawLine(QPointF(s.left(), s.bottom()), QPointF(s.right(), s.bottom()));
-  QPen depth(a.area->fits ? ink : QColor(0xB0, 0x20, 0x20), hair, Qt::DashLine);
-  depth.setCosmetic(true);
-  painter.setPen(depth);
+  painter.setPen(QPen(a.area->fits ? ink : QColor(0xB0, 0x20, 0x20), hair, Qt::DashLine));
   painter.drawLine(QPointF(s.left(), a.depthTop), QPointF(s.right(), a.depthTop));
 }
 

@@ -92,14 +92,22 @@ QString pageHeading() { return QCoreApplication::translate("BuildUpPage", "ç»•ç»
 
 }  // namespace
 
-std::optional<LayerBuild> sheetBuildUp(const Form1& sheet, const LayerSettings& settings) {
-  if (const std::optional<RunWindings>& wound = sheet.lastWindings()) return layOut(*wound, settings);
+RunFigures sheetRun(const Form1& sheet) {
+  if (sheet.lastWindings()) return sheet.lastFigures();
   DesignSheet copy = sheet.design().sheet;
   CopyPlatform platform;
   RunFigures figures;
   calculate(copy, platform, figures, sheet.userCores());
-  if (!figures.wound) return std::nullopt;
-  return layOut(*figures.wound, settings);
+  return figures;
+}
+
+std::optional<LayerBuild> sheetBuildUp(const RunFigures& run, const LayerSettings& settings) {
+  if (!run.wound) return std::nullopt;
+  return layOut(*run.wound, settings);
+}
+
+std::optional<LayerBuild> sheetBuildUp(const Form1& sheet, const LayerSettings& settings) {
+  return sheetBuildUp(sheetRun(sheet), settings);
 }
 
 PagePainter buildUpPage(LayerBuild build) {

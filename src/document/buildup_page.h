@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "commands/run_figures.h"
 #include "layers/layer_build.h"
 #include "paper/paged_document.h"
 
@@ -11,10 +12,14 @@ namespace eisheet {
 
 class Form1;
 
-// The build-up of the sheet's last Calculate. Without one (a design just opened, a run that
-// stopped), of one Calculate on a copy of what the sheet shows, the section question answered 0
-// and nothing printed: the sheet itself stays as it is. Nothing when that run stops before the
-// fill factors too.
+// The run the document shows: the sheet's last Calculate where it reached the fill factors.
+// Without one (a design just opened, a run that stopped), one Calculate on a copy of what the
+// sheet shows, the section question answered 0 and nothing printed: the sheet itself stays as
+// it is.
+RunFigures sheetRun(const Form1& sheet);
+
+// The build-up of that run; nothing when it stopped before the fill factors.
+std::optional<LayerBuild> sheetBuildUp(const RunFigures& run, const LayerSettings& settings);
 std::optional<LayerBuild> sheetBuildUp(const Form1& sheet, const LayerSettings& settings);
 
 // A heading, the picture across the page, and the table of windings and of winding areas.

@@ -5,8 +5,10 @@
 
 #include "buildup_paint/remembered_layer_settings.h"
 #include "document/buildup_page.h"
+#include "document/sheet_page.h"
 #include "paper/data_line_pages.h"
 #include "paper/widgets_on_paper.h"
+#include "sheet_checks/adviser_limits_settings.h"
 #include "sheet_window/form1.h"
 
 #ifdef Q_OS_UNIX
@@ -32,8 +34,9 @@ QString userName() {
 
 PagedDocument sheetDocument(Form1& sheet, const QStringList& dataLines) {
   PagedDocument document(bestOrientation(sheet.size(), kPdfPaper, kPdfMargins));
-  document.addPage(widgetPage(sheet));
-  if (std::optional<LayerBuild> build = sheetBuildUp(sheet, rememberedLayerSettings()))
+  const RunFigures run = sheetRun(sheet);
+  document.addPage(sheetPage(sheet, paperJudgement(run, storedAdviserLimits())));
+  if (std::optional<LayerBuild> build = sheetBuildUp(run, rememberedLayerSettings()))
     document.addPage(buildUpPage(std::move(*build)));
   if (!dataLines.isEmpty()) document.addPage(dataLinePages(dataLines));
   return document;

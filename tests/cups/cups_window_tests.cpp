@@ -6,8 +6,10 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
@@ -24,6 +26,8 @@
 #include "calc/calculation.h"
 #include "commands/calculate.h"
 #include "cups_support.h"
+#include "document/sheet_render.h"
+#include "print/document_printer.h"
 #include "gui/page_checks.h"
 #include "gui/dialog_script.h"
 #include "sheet_window/form1.h"
@@ -307,6 +311,26 @@ TEST_F(CupsWindow, PrintSendsTheWindowAsOneImageOnOnePage) {
   const QImage page(dir.filePath("page.png"));
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(eisheet::testing::strongRedPixels(page), 50);
+}
+
+// The sheet's document (打印到… on the default printer) reaches the queue as text and vectors,
+// as the exported PDF is: no picture of a caption.
+TEST_F(CupsWindow, TheDocumentReachesThePrinterAsText) {
+  form->cmdcaculate_Click();
+  ASSERT_FALSE(form->lastError().has_value());
+  DocumentPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  ASSERT_TRUE(paintSheetDocument(*form, {}, printer));
+  const QList<int> jobs = newJobs();
+  ASSERT_EQ(jobs.size(), 1);
+  const QString file = jobFile(jobs.front());
+  ASSERT_TRUE(waitDrained(file));
+  EXPECT_EQ(pdfPages(file), 2) << "the sheet and its build-up";
+  const QStringList images = runTool("pdfimages", {"-list", file}).out.split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(images.size(), 2) << images.join('\n').toStdString();
+  const QString text = pdfText(file).remove(QRegularExpression(QStringLiteral("\\s")));
+  EXPECT_TRUE(text.contains(QStringLiteral("变压器技术数据单"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("绕组排布"))) << text.toStdString();
+  EXPECT_LT(QFileInfo(file).size(), 2 * 1024 * 1024);
 }
 
 // Qt reports nothing when the server refuses a job; the window asks libcups.

@@ -2,7 +2,11 @@
 // Calculate, or of one Calculate on a copy of the sheet where there is none, as vectors and text.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPicture>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -11,11 +15,16 @@
 #include "buildup_paint/buildup_picture.h"
 #include "buildup_paint/buildup_table.h"
 #include "buildup_paint/remembered_layer_settings.h"
+#include "buildup_view/buildup_dialog.h"
+#include "buildup_view/buildup_view.h"
 #include "commands/calculate.h"
 #include "document/sheet_render.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
 #include "test_platform.h"
+#include "sheet_window/sheet_palette.h"
+
+#include <sys/resource.h>
 
 namespace eisheet {
 namespace {
@@ -160,6 +169,57 @@ TEST_P(BuildUpPageTest, ASheetThatStopsBeforeTheFillFactorsHasNoBuildUpPage) {
   EXPECT_EQ(form().fieldText(Field::cboEI), QStringLiteral("abc"));
   EXPECT_FALSE(form().lastError().has_value()) << "the copy's stop is not the sheet's";
 }
+
+// The process's peak resident size so far, in MB.
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// Turn counts far beyond what paper or a screen can show: layers finer than a dot are drawn as
+// bands, so the page and the window's picture cost what can be seen, not the turns.
+class HugeTurnsTest : public testing::MainWindowFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HugeTurnsTest, ThePageAndTheWindowDrawWhatCanBeSeenNotEveryLayer) {
+  openWindow();
+  rememberLayerSettings({0.3, 0.02, 0.05});
+  ASSERT_TRUE(window->openDesign(QStringLiteral(EISHEET_DESIGN_FILES "/default_calculated.eisheet")));
+  form().setFieldText(Field::txtW1, QString::fromLatin1(GetParam()));
+  form().cmdcaculate_Click();
+  ASSERT_TRUE(form().lastWindings().has_value());
+  const LayerBuild build = layOut(*form().lastWindings(), rememberedLayerSettings());
+  ASSERT_GE(*build.areas[0].windings[0].layers, 1e6) << "more layers than any page has dots";
+  const double peakBefore = peakMegabytes();
+
+  // The drawing's commands, recorded as Qt's own picture of them, as the window draws them.
+  QPicture recorded;
+  {
+    QPainter painter(&recorded);
+    paintBuildUp(painter, QRectF(0, 0, 800, 600), build, sheetPalette());
+  }
+  EXPECT_LT(recorded.size(), 64 * 1024) << "bytes of drawing commands";
+
+  const QString pdf = dir.filePath("huge.pdf");
+  ASSERT_EQ(writeSheetPdf(form(), {}, pdf), QString());
+  EXPECT_EQ(pages(pdf), 2);
+  EXPECT_LT(QFileInfo(pdf).size(), 1024 * 1024);
+  EXPECT_TRUE(pageText(pdf, 2).contains(squeezed(windingLabel(build.areas[0].windings[0]))));
+
+  // 绕组排布 open on the same sheet paints and closes.
+  window->findChild<QAction*>(QStringLiteral("actionBuildUp"))->trigger();
+  auto* dialog = window->findChild<BuildUpDialog*>(QStringLiteral("buildUp"));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  ASSERT_TRUE(dialog->view().build().has_value());
+  EXPECT_FALSE(dialog->view().grab().isNull());
+  EXPECT_TRUE(dialog->close());
+
+  EXPECT_LT(peakMegabytes() - peakBefore, 100) << "MB more at the peak";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, HugeTurnsTest, ::testing::Values("1e9", "1e12"),
+                         [](const auto& info) { return std::string(info.param[2] == '9' ? "OneE9" : "OneE12"); });
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, BuildUpPageTest, ::testing::Values(Language::Chinese, Language::English),
                          [](const auto& info) { return info.param == Language::English ? "English" : "Chinese"; });

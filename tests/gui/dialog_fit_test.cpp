@@ -1,7 +1,8 @@
 // Every dialog of the window opens within the available area of its screen with all its push
-// buttons there, in both languages; the print preview takes most of the screen with the page
-// fitted. ctest runs these on a 1366 x 768 screen at scale 1, 1.5 and 2 (see CMakeLists.txt);
-// EISHEET_SCREENSHOTS=FOLDER keeps a picture of each dialog there.
+// buttons there, in both languages; the print preview takes most of the screen with the whole
+// page in view at scale 1 and the page across its width at larger scales, where the whole page
+// would be too small to read. ctest runs these on a 1366 x 768 screen at scale 1, 1.5 and 2 (see
+// CMakeLists.txt); EISHEET_SCREENSHOTS=FOLDER keeps a picture of each dialog there.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -28,6 +29,7 @@ struct Shown {
   QList<QRect> buttons;  // on the screen
   std::optional<QPrintPreviewWidget::ZoomMode> zoomMode;
   double zoom = 0;
+  double wholePageZoom = 0;  // the zoom of the whole page in view
 };
 
 // Waits for the next modal dialog, lets it settle, records it and rejects it.
@@ -45,15 +47,20 @@ class DialogProbe {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible() || shown_) return;
     if (++settling_ < 30) return;  // a preview paints its pages, the adviser sweeps
-    Shown s{dialog->objectName(), dialog->frameGeometry(), {}, {}, 0};
+    Shown s{dialog->objectName(), dialog->frameGeometry(), {}, {}, 0, 0};
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
       if (button->isVisibleTo(dialog)) s.buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
-    if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) {
+    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+    if (preview) {
       s.zoomMode = preview->zoomMode();
       s.zoom = preview->zoomFactor();
     }
     if (const QString folder = qEnvironmentVariable("EISHEET_SCREENSHOTS"); !folder.isEmpty())
       dialog->grab().save(QDir(folder).filePath(picture_ + QStringLiteral(".png")));
+    if (preview) {
+      preview->fitInView();
+      s.wholePageZoom = preview->zoomFactor();
+    }
     shown_ = s;
     dialog->reject();
   }
@@ -118,10 +125,18 @@ TEST_P(DialogsOnASmallScreen, OpenWithinTheAvailableAreaWithTheirButtons) {
                                         << s.frame.width() << 'x' << s.frame.height() << " on " << area.width() << 'x' << area.height();
     EXPECT_FALSE(s.buttons.isEmpty() && c.name != std::string("print_preview"));
     for (const QRect& button : s.buttons) EXPECT_TRUE(area.contains(button) && s.frame.contains(button));
-    if (s.zoomMode) {  // most of the screen, the page fitted to it
+    if (s.zoomMode) {  // most of the screen; the whole page where its text reads, else its width
       EXPECT_GE(s.frame.width(), area.width() * 8 / 10);
       EXPECT_GE(s.frame.height(), area.height() * 8 / 10);
-      EXPECT_EQ(*s.zoomMode, QPrintPreviewWidget::FitInView);
+      // Read at 60 % or more; the width is taken only where the whole page would be smaller.
+      EXPECT_EQ(*s.zoomMode, s.wholePageZoom >= 0.6 ? QPrintPreviewWidget::FitInView : QPrintPreviewWidget::FitToWidth)
+          << "the whole page at " << s.wholePageZoom;
+      EXPECT_GE(s.zoom, s.wholePageZoom);
+      // On the laptop's screen: the whole page at scale 1, its width at 1.5 (the whole page 47 %).
+      if (qEnvironmentVariableIsSet("EISHEET_SCREEN_TEST") && scale.toDouble() <= 1.5) {
+        EXPECT_EQ(*s.zoomMode, scale.toDouble() > 1 ? QPrintPreviewWidget::FitToWidth : QPrintPreviewWidget::FitInView);
+        EXPECT_GE(s.zoom, 0.6);
+      }
     }
   }
 }

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
+
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -17,12 +19,16 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 
+#include "page_checks.h"
 #include "pdf_tools.h"
 #include "design_file/design_file_io.h"
 #include "file_dialog_script.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
+#include "document/buildup_page.h"
+#include "document/sheet_page.h"
 #include "document/sheet_render.h"
 
 namespace eisheet {
@@ -70,11 +76,11 @@ QString infoField(const QString& pdf, const QString& name) {
   return line.match(tool("pdfinfo", {"-enc", "UTF-8", pdf})).captured(1).trimmed();
 }
 
-// Where the sheet stands on a page: as large as the printable area (10 mm margins) allows,
-// centred across, from the top.
-QTransform sheetOnPage(const QSizeF& page, const QSize& sheet) {
+// Where the sheet stands on a page: as large as the printable area (10 mm margins) allows above
+// the band of its judgement (`below` points), centred across, from the top.
+QTransform sheetOnPage(const QSizeF& page, const QSize& sheet, double below = 0) {
   const double margin = 10 * 72 / 25.4;
-  const QRectF area(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin);
+  const QRectF area(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin - below);
   const double scale = std::min(area.width() / sheet.width(), area.height() / sheet.height());
   QTransform transform;
   transform.translate(area.left() + (area.width() - sheet.width() * scale) / 2, area.top());
@@ -135,7 +141,7 @@ TEST_P(SheetDocumentTest, TheFirstPageIsTheSheetOnPaper) {
   ASSERT_GE(pages.size(), 2);
   const Page& page = pages.front();
   EXPECT_GT(page.size.width(), page.size.height()) << "the sheet is wider than high: landscape";
-  const QTransform sheet = sheetOnPage(page.size, form().size());
+  const QTransform sheet = sheetOnPage(page.size, form().size(), kJudgementBandPoints);
 
   // Each caption, frame title, choice and field value where the sheet shows it: its first word
   // within the control's place on the page.
@@ -202,6 +208,84 @@ TEST_P(SheetDocumentTest, TheFirstPageIsTheSheetOnPaper) {
       EXPECT_TRUE(std::abs(qRed(c) - qRed(base)) + std::abs(qGreen(c) - qGreen(base)) + std::abs(qBlue(c) - qBlue(base)) < 24)
           << combo->objectName().toStdString() << ": " << QColor(c).name().toStdString() << " in a box of "
           << QColor(base).name().toStdString();
+  }
+}
+
+// The sheet's judgement below it on page 1, as the line beside the menus gives it: each figure,
+// each missed limit in red, the limits it was judged by; of the last Calculate, or of one on a
+// copy for a design just opened; none for a sheet that stops.
+TEST_P(SheetDocumentTest, TheFirstPageCarriesTheJudgementBelowTheSheet) {
+  const bool english = GetParam() == Language::English;
+  const QString regulationWord = english ? QStringLiteral("regulation") : QStringLiteral("调整率");
+  struct Case {
+    const char* name;
+    std::function<void(MainWindow&)> prepare;
+    bool judged;
+  };
+  const Case cases[] = {
+      {"a load voltage below zero",
+       [](MainWindow& w) {
+         // EI-35 × 15 at 12 V 2 A: it fits by fill factor, its load voltage is below zero.
+         w.form().setFieldText(Field::cboEI, "35");
+         w.form().setFieldText(Field::txtH, "15");
+         w.form().setFieldText(Field::cboU02, "12");
+         w.form().setFieldText(Field::txtI2, "2");
+         w.form().cmdclear_Click();
+         w.form().cmdcaculate_Click();
+       },
+       true},
+      {"a design just opened",
+       [](MainWindow& w) { ASSERT_TRUE(w.openDesign(QStringLiteral(EISHEET_DESIGN_FILES "/default_calculated.eisheet"))); },
+       true},
+      {"a sheet that stops", [](MainWindow& w) { w.form().setFieldText(Field::cboEI, QStringLiteral("abc")); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare(*window);
+    const RunFigures run = sheetRun(form());
+    const std::optional<PaperJudgement> expected = paperJudgement(run, AdviserLimits{});
+    ASSERT_EQ(expected.has_value(), c.judged);
+    const QString pdf = dir.filePath(QStringLiteral("judged.pdf"));
+    ASSERT_EQ(writeSheetPdf(form(), {}, pdf), QString());
+    const QList<Page> pages = readPages(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    const Page& page = pages.front();
+    QString text;
+    for (const Word& word : page.words) text += word.text;
+    if (!c.judged) {
+      EXPECT_TRUE(std::none_of(page.words.begin(), page.words.end(), [&](const Word& w) { return w.text == regulationWord; }))
+          << text.toStdString();
+      continue;
+    }
+    // A limit missed and a figure within its limit, told apart by colour.
+    const auto missed = [](const JudgementPart& p) { return p.missed; };
+    EXPECT_TRUE(std::any_of(expected->parts.begin(), expected->parts.end(), missed));
+    EXPECT_FALSE(std::all_of(expected->parts.begin(), expected->parts.end(), missed));
+    // Every part and the limits, in the order of the window's line.
+    qsizetype from = 0;
+    for (const JudgementPart& part : expected->parts) {
+      const qsizetype at = text.indexOf(testing::squeezed(part.text), from);
+      EXPECT_GE(at, from) << part.text.toStdString() << " in " << text.toStdString();
+      from = std::max(from, at);
+    }
+    EXPECT_TRUE(text.contains(testing::squeezed(expected->limits))) << text.toStdString();
+
+    // Below the sheet, each part in its colour: read at 144 dpi, two pixels a point.
+    const double sheetBottom = sheetOnPage(page.size, form().size(), kJudgementBandPoints).map(QPointF(0, form().height())).y();
+    const QString rendered = dir.filePath("judged");
+    ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable("pdftoppm"),
+                                {"-r", "144", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, rendered}),
+              0);
+    const QImage image(rendered + ".png");
+    ASSERT_FALSE(image.isNull());
+    for (const JudgementPart& part : expected->parts) {
+      const QString first = part.text.section(QLatin1Char(' '), 0, 0);
+      const auto word = std::find_if(page.words.begin(), page.words.end(),
+                                     [&](const Word& w) { return w.box.top() > sheetBottom && w.text == first; });
+      ASSERT_NE(word, page.words.end()) << part.text.toStdString() << " below the sheet";
+      const QImage ink = image.copy(QTransform::fromScale(2, 2).mapRect(word->box).toAlignedRect());
+      EXPECT_EQ(testing::strongRedPixels(ink) > 0, part.missed) << part.text.toStdString();
+    }
   }
 }
 

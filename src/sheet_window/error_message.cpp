@@ -4,6 +4,7 @@
 
 #include "engine_messages/engine_messages.h"
 #include "sheet_window/field_labels.h"
+#include "sheet_window/qt_text.h"
 
 namespace eisheet {
 namespace {
@@ -12,10 +13,6 @@ namespace {
 // box always fits the screen.
 constexpr qsizetype kQuotedLength = 40;
 constexpr qsizetype kMessageLength = 200;
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString shortened(const QString& text, qsizetype length) {
   return text.size() <= length ? text : text.left(length) + QStringLiteral("…");

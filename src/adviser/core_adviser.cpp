@@ -11,6 +11,8 @@
 namespace eisheet {
 namespace {
 
+// Three Calculates, as a designer presses it after a Clear: the first chooses the turns and wires
+// and writes them into the input fields, the next two calculate with what the runs before wrote.
 constexpr int kRunsPerCandidate = 3;
 
 void addStacks(std::vector<CoreCandidate>& candidates, const std::string& size, double tongueWidth) {

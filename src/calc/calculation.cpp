@@ -1,5 +1,7 @@
 #include "calc/calculation.h"
 
+#include "calc/core_weight.h"
+#include "calc/engineering_constants.h"
 #include "calc/run.h"
 #include "sheet/winding_rows.h"
 
@@ -100,16 +102,13 @@ std::optional<CalcError> runCalculation(Run& run) {
       const Real term = w[k].U.value().times(w[k].I.value());
       load = k == 1 ? term : load + term;
     }
-    run.P2 = 0.9 * load;
+    run.P2 = kOutputPowerShare * load;
     run.write(Field::txtP2, run.P2);
 
     beginStep(nullptr);
     lookupCore(run);
     beginStep("core weight Gc");
-    const LaminationData& lam = run.lamination;
-    const Real area = Real(lam.height) * lam.width - 2 * (Real(lam.windowWidth) * lam.windowHeight);
-    const Real x = area * run.H.value() * 7.85 * 1e-6;
-    run.Gc = Int(1000 * x) * 0.001;
+    run.Gc = coreWeightOf<Real>(run.lamination, [&] { return run.H.value(); });
     run.write(Field::txtG11, run.Gc);
 
     beginStep(nullptr);

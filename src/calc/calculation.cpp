@@ -46,9 +46,9 @@ void readInputs(Run& run) {
 void lookupCore(Run& run) {
   const Real size = run.EI.value();
   if (!lookupLamination(size.value(), run.userCores, run.lamination)) {
-    throw CalcStop{{ErrorKind::UnknownSize,
-                    "the lamination size EI " + run.EI.text() + " is not one of the table's sizes",
-                    "cboEI"}};
+    Message what = message(MessageId::UnknownLamination, {run.EI.text()});
+    what.field = "cboEI";
+    throw CalcStop{calcError(ErrorKind::UnknownSize, std::move(what))};
   }
 }
 
@@ -59,7 +59,7 @@ void lookupBobbinForRun(Run& run) {
   bool previousNotANumber = false;
   for (;;) {
     std::optional<std::string> answer = run.platform.askSection(kSectionPrompt, previousNotANumber);
-    if (!answer) throw CalcStop{{ErrorKind::Cancelled, "the section question was cancelled", {}}};
+    if (!answer) throw CalcStop{calcError(ErrorKind::Cancelled, message(MessageId::SectionCancelled))};
     double value = 0;
     switch (readNumber(*answer, value)) {
       case ReadStatus::Ok:
@@ -72,7 +72,7 @@ void lookupBobbinForRun(Run& run) {
         previousNotANumber = true;
         continue;
       case ReadStatus::OutOfRange:
-        throw CalcStop{{ErrorKind::Overflow, "the answer " + *answer + " is beyond the range of the calculation", {}}};
+        throw CalcStop{calcError(ErrorKind::Overflow, message(MessageId::AnswerBeyondRange, {*answer}))};
     }
   }
 }

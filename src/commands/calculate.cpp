@@ -37,7 +37,7 @@ std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFi
   try {
     printDataLines(run);
   } catch (const PrinterError& error) {
-    return CalcError{ErrorKind::PrinterFailure, error.what(), {}};
+    return calcError(ErrorKind::PrinterFailure, message(MessageId::Verbatim, {error.what()}));
   }
   return std::nullopt;
 }

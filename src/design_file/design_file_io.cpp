@@ -14,17 +14,19 @@
 namespace eisheet {
 namespace {
 
-std::string named(const std::filesystem::path& file) { return '"' + file.string() + "\": "; }
-
-DesignError fileFault(const std::filesystem::path& file, std::string what) {
-  return DesignError{named(file) + std::move(what)};
+DesignError fileFault(const std::filesystem::path& file, Message what) {
+  return designError(within(MessageId::InFile, {file.string()}, std::move(what)));
 }
 
+DesignError fileFault(const std::filesystem::path& file, MessageId id) { return fileFault(file, message(id)); }
+
 // The C locale's words whatever the process's locale (a window sets the user's): the messages
-// are English, and scripts match them.
-std::string systemError(int error) {
+// are English, and scripts match them. The error number goes with them for the window.
+Message systemError(MessageId id, int error) {
   static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-  return c ? ::strerror_l(error, c) : std::strerror(error);
+  Message what = message(id, {c ? ::strerror_l(error, c) : std::strerror(error)});
+  what.systemError = error;
+  return what;
 }
 
 // Closes the descriptor when it goes out of scope.
@@ -65,13 +67,13 @@ bool writeAll(int fd, std::string_view bytes, int& error) {
 
 DesignOrError loadDesign(const std::filesystem::path& file) {
   Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) return fileFault(file, "cannot be read: " + systemError(errno));
+  if (fd.get() < 0) return fileFault(file, systemError(MessageId::CannotBeRead, errno));
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return fileFault(file, "cannot be read: " + systemError(errno));
-  if (S_ISDIR(info.st_mode)) return fileFault(file, "is a folder, not a design file");
-  if (!S_ISREG(info.st_mode)) return fileFault(file, "is not a regular file");
+  if (::fstat(fd.get(), &info) != 0) return fileFault(file, systemError(MessageId::CannotBeRead, errno));
+  if (S_ISDIR(info.st_mode)) return fileFault(file, message(MessageId::FolderNotKind, {"a design file"}));
+  if (!S_ISREG(info.st_mode)) return fileFault(file, MessageId::NotRegularFile);
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxDesignBytes)
-    return fileFault(file, "larger than " + std::to_string(kMaxDesignBytes / 1024) + " KiB");
+    return fileFault(file, message(MessageId::LargerThanKiB, {std::to_string(kMaxDesignBytes / 1024)}));
 
   // Reads one byte past the limit, in case the file grew since fstat.
   std::string bytes(kMaxDesignBytes + 1, '\0');
@@ -80,28 +82,28 @@ DesignOrError loadDesign(const std::filesystem::path& file) {
     const ssize_t got = ::read(fd.get(), bytes.data() + size, bytes.size() - size);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return fileFault(file, "cannot be read: " + systemError(errno));
+      return fileFault(file, systemError(MessageId::CannotBeRead, errno));
     }
     if (got == 0) break;
     size += static_cast<std::size_t>(got);
   }
   bytes.resize(size);
   DesignOrError parsed = parseDesign(bytes);
-  if (auto* error = std::get_if<DesignError>(&parsed)) return fileFault(file, error->message);
+  if (auto* error = std::get_if<DesignError>(&parsed)) return fileFault(file, std::move(error->what));
   return parsed;
 }
 
 std::optional<DesignError> saveDesign(const std::filesystem::path& file, const Design& design) {
   const std::string bytes = writeDesign(design);
   std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) return fileFault(file, "is a folder");
+  if (std::filesystem::is_directory(file, ec)) return fileFault(file, MessageId::IsFolder);
 
   // The temporary file lies in the target's folder, so the rename cannot cross file systems.
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temporary = file;
   temporary += ".saving-" + std::to_string(::getpid()) + '-' + std::to_string(counter++);
   Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (fd.get() < 0) return fileFault(file, "cannot be saved: " + systemError(errno));
+  if (fd.get() < 0) return fileFault(file, systemError(MessageId::CannotBeSaved, errno));
 
   int error = 0;
   bool written = writeAll(fd.get(), bytes, error);
@@ -110,7 +112,7 @@ std::optional<DesignError> saveDesign(const std::filesystem::path& file, const D
   if (written && ::rename(temporary.c_str(), file.c_str()) != 0) written = false, error = errno;
   if (!written) {
     ::unlink(temporary.c_str());
-    return fileFault(file, "cannot be saved: " + systemError(error));
+    return fileFault(file, systemError(MessageId::CannotBeSaved, error));
   }
   return std::nullopt;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "sheet/message.h"
+
 namespace eisheet {
 
 struct JsonFileKind {
@@ -22,6 +24,6 @@ struct JsonFileKind {
 };
 
 // The file's object, or why it is not one of `kind`.
-std::variant<nlohmann::ordered_json, std::string> readJsonFile(std::string_view bytes, const JsonFileKind& kind);
+std::variant<nlohmann::ordered_json, Message> readJsonFile(std::string_view bytes, const JsonFileKind& kind);
 
 }  // namespace eisheet

@@ -171,7 +171,7 @@ void Form1::cmdPrint_Click() {
     printService().printImage(image, targets_.windowImage);
     lastError_.reset();
   } catch (const PrinterError& error) {
-    lastError_ = CalcError{ErrorKind::PrinterFailure, error.what(), {}};
+    lastError_ = calcError(ErrorKind::PrinterFailure, message(MessageId::Verbatim, {error.what()}));
     report(*lastError_);
   }
 }

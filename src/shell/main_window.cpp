@@ -246,7 +246,7 @@ bool MainWindow::openDesign(const QString& file) {
   DesignOrError loaded = loadDesign(file.toStdString());
   if (const auto* error = std::get_if<DesignError>(&loaded)) {
     warn(QStringLiteral("designFileError"), tr("无法打开设计文件 (the design file cannot be opened)") + QStringLiteral("\n\n") +
-                                                designMessageText(QString::fromStdString(error->message)));
+                                                designMessageText(error->what));
     return false;
   }
   takeDesignRow(std::get<Design>(loaded));
@@ -260,7 +260,7 @@ bool MainWindow::reopenLastSheet() {
   DesignOrError loaded = loadDesign(lastSheetFile_.toStdString());
   if (const auto* error = std::get_if<DesignError>(&loaded)) {
     warn(QStringLiteral("designFileError"), tr("无法恢复上次的表 (the last sheet cannot be reopened)") +
-                                                QStringLiteral("\n\n") + designMessageText(QString::fromStdString(error->message)));
+                                                QStringLiteral("\n\n") + designMessageText(error->what));
     updateFileMenu();
     return false;
   }
@@ -281,7 +281,7 @@ bool MainWindow::saveDesignTo(const QString& file) {
   const Design design = form_->design();
   if (const auto error = saveDesign(file.toStdString(), design)) {
     warn(QStringLiteral("designFileError"), tr("无法保存设计文件 (the design file cannot be saved)") + QStringLiteral("\n\n") +
-                                                designMessageText(QString::fromStdString(error->message)));
+                                                designMessageText(error->what));
     return false;
   }
   file_ = QFileInfo(file).absoluteFilePath();

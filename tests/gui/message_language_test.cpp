@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <cerrno>
 #include <fstream>
 
 #include "calc/numbers.h"
@@ -40,7 +41,7 @@ class MessageLanguage : public testing::MainWindowFixture {
     std::ofstream(file(name).toStdString(), std::ios::binary) << bytes;
   }
   // The engine's message for each fault a design file can have, from real files.
-  std::vector<std::string> designFaults() {
+  std::vector<DesignError> designFaults() {
     const std::string head = R"({"format": "eisheet design", "version": 1, )";
     const std::pair<const char*, std::string> files[] = {
         {"field.eisheet", head + R"("fields": {"txtFoo": "1"}})"},
@@ -63,30 +64,30 @@ class MessageLanguage : public testing::MainWindowFixture {
         {"deep.eisheet", head + R"("fields": {"txtH": {"a": [1]}}})"},
         {"big.eisheet", head + "\"drawn\": [\"" + std::string(kMaxDesignBytes, 'x') + "\"]}"},
     };
-    std::vector<std::string> faults;
+    std::vector<DesignError> faults;
     for (const auto& [name, bytes] : files) {
       write(name, bytes);
-      faults.push_back(std::get<DesignError>(loadDesign(file(name).toStdString())).message);
+      faults.push_back(std::get<DesignError>(loadDesign(file(name).toStdString())));
     }
     QDir(dir.path()).mkdir("folder.eisheet");
-    faults.push_back(std::get<DesignError>(loadDesign(file("folder.eisheet").toStdString())).message);
-    faults.push_back(std::get<DesignError>(loadDesign(file("missing.eisheet").toStdString())).message);
-    faults.push_back(saveDesign(file("gone/x.eisheet").toStdString(), Design{})->message);
-    faults.push_back(saveDesign(file("folder.eisheet").toStdString(), Design{})->message);
+    faults.push_back(std::get<DesignError>(loadDesign(file("folder.eisheet").toStdString())));
+    faults.push_back(std::get<DesignError>(loadDesign(file("missing.eisheet").toStdString())));
+    faults.push_back(*saveDesign(file("gone/x.eisheet").toStdString(), Design{}));
+    faults.push_back(*saveDesign(file("folder.eisheet").toStdString(), Design{}));
     return faults;
   }
 };
 
 TEST_F(MessageLanguage, EveryDesignFileFaultIsInTheSheetsLanguage) {
   ASSERT_TRUE(dir.isValid());
-  const std::vector<std::string> faults = designFaults();
-  for (const std::string& fault : faults) {
-    SCOPED_TRACE(fault.substr(0, 200));
-    const QString engine = qs(fault);
+  const std::vector<DesignError> faults = designFaults();
+  for (const DesignError& fault : faults) {
+    SCOPED_TRACE(fault.message.substr(0, 200));
+    const QString engine = qs(fault.message);
     use(Language::English);
-    EXPECT_EQ(designMessageText(engine), engine);  // the English is the engine's own
+    EXPECT_EQ(designMessageText(fault.what), engine);  // the English is the engine's own
     use(Language::Chinese);
-    const QString chinese = designMessageText(engine);
+    const QString chinese = designMessageText(fault.what);
     EXPECT_TRUE(chinese.endsWith(QStringLiteral(" (") + engine + QLatin1Char(')'))) << chinese.toStdString();
     const QString own = chinese.left(chinese.size() - engine.size() - 3);
     EXPECT_TRUE(hasCjk(own)) << own.toStdString();
@@ -94,9 +95,9 @@ TEST_F(MessageLanguage, EveryDesignFileFaultIsInTheSheetsLanguage) {
   }
   // the system's words too, whichever the error
   use(Language::Chinese);
-  EXPECT_EQ(systemErrorText(QStringLiteral("No such file or directory")), QString::fromUtf8("此文件或目录不存在"));
-  EXPECT_EQ(systemErrorText(QStringLiteral("Read-only file system")), QString::fromUtf8("只读文件系统"));
-  EXPECT_EQ(systemErrorText(QStringLiteral("words of no known error")), "words of no known error");
+  EXPECT_EQ(systemErrorText(ENOENT, QStringLiteral("No such file or directory")), QString::fromUtf8("此文件或目录不存在"));
+  EXPECT_EQ(systemErrorText(EROFS, QStringLiteral("Read-only file system")), QString::fromUtf8("只读文件系统"));
+  EXPECT_EQ(systemErrorText(EXDEV, QStringLiteral("words of no known error")), "words of no known error");
 }
 
 struct StopCase {

@@ -8,20 +8,6 @@
 namespace eisheet {
 namespace {
 
-BobbinShape selectedShape(const DesignSheet& sheet) {
-  if (sheet.isSelected(Option::opt8)) return BobbinShape::SingleSection;
-  if (sheet.isSelected(Option::opt9)) return BobbinShape::DoubleSection;
-  return BobbinShape::Sleeve;
-}
-
-WireMaterial primaryMaterial(const DesignSheet& sheet) {
-  switch (sheet.selected(Frame::Frame1)) {
-    case Option::opt15: return kCopperCladAluminium;
-    case Option::opt16: return kAluminium;
-    default: return kCopper;
-  }
-}
-
 // Each field as text, in the order the run reads them; none is converted here.
 void readInputs(Run& run) {
   const DesignSheet& s = run.sheet;
@@ -53,7 +39,7 @@ void lookupCore(Run& run) {
 }
 
 void lookupBobbinForRun(Run& run) {
-  run.shape = selectedShape(run.sheet);
+  run.shape = run.sheet.bobbinShape();
   lookupBobbin(run.EI.value().value(), run.shape, run.userCores, run.bobbin);
   if (run.shape != BobbinShape::DoubleSection) return;
   bool previousNotANumber = false;
@@ -113,7 +99,7 @@ std::optional<CalcError> runCalculation(Run& run) {
 
     beginStep(nullptr);
     lookupBobbinForRun(run);
-    run.primaryMaterial = primaryMaterial(sheet);
+    run.primaryMaterial = wireMaterial(sheet.primaryMaterial());
     computeTurns(run);
     computePrimary(run);
     computeSecondaries(run);

@@ -7,12 +7,6 @@
 namespace eisheet {
 namespace {
 
-WireMaterial secondaryMaterial(const DesignSheet& sheet) {
-  if (sheet.isSelected(Option::opt18)) return kCopperCladAluminium;
-  if (sheet.isSelected(Option::opt19)) return kAluminium;
-  return kCopper;
-}
-
 // Strands × turns × overall diameter²: the cross-section a winding takes in the window.
 Real crossSection(Winding& w) { return w.strands().times(w.N).times(sq(w.Do)); }
 
@@ -86,7 +80,7 @@ void computeSecondary(Run& run, int k) {
       run.J2.set(J2);
       run.write(Field::txtJ2, J2);
     }
-    run.secondaryMaterial = secondaryMaterial(run.sheet);
+    run.secondaryMaterial = wireMaterial(run.sheet.secondaryMaterial());
   }
   const WireMaterial material = run.secondaryMaterial;
 

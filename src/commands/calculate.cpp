@@ -33,7 +33,7 @@ std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFi
   auto error = runCalculation(run);
   if (figures) *figures = figuresOf(run);
   if (error) return error;
-  if (!run.fits || !sheet.isSelected(Option::opt12)) return std::nullopt;
+  if (!run.fits || !sheet.printsDataLines()) return std::nullopt;
   try {
     printDataLines(run);
   } catch (const PrinterError& error) {

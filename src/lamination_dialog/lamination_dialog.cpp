@@ -212,8 +212,8 @@ bool LaminationDialog::importCsv(const QString& file) {
   const QByteArray& data = std::get<QByteArray>(bytes);
   CoreTableOrError parsed = parseCoreCsv(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
   if (auto* error = std::get_if<CoreTableError>(&parsed)) {
-    showMessage(tr("无法导入 (cannot be imported): ") + QLatin1Char('"') + file + QStringLiteral("\": ") +
-                QString::fromStdString(error->message));
+    showMessage(tr("无法导入 (cannot be imported): ") +
+                QString::fromStdString(englishText(within(MessageId::InFile, {file.toStdString()}, error->what))));
     return false;
   }
   const auto& rows = std::get<std::vector<UserCore>>(parsed);

@@ -6,7 +6,11 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,16 +48,17 @@ inline void putFile(const std::filesystem::path& file, std::string_view bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// A tmpfs of 256 KiB on a temporary folder. fill() takes every byte left, so that the next
-// write of even one byte fails with ENOSPC.
+// A tmpfs of 256 KiB (or `kib`) on a temporary folder. fill() takes every byte left, so that
+// the next write of even one byte fails with ENOSPC.
 class SmallDisk {
  public:
-  SmallDisk() {
+  explicit SmallDisk(int kib = 256) {
     if (::geteuid() != 0) {
       why_ = "mounting a tmpfs needs root";
       return;
     }
-    if (::mount("tmpfs", folder_.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0755") != 0) {
+    const std::string options = "size=" + std::to_string(kib) + "k,mode=0755";
+    if (::mount("tmpfs", folder_.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
       why_ = "this kernel does not let a tmpfs be mounted here";
       return;
     }
@@ -90,6 +95,46 @@ class SmallDisk {
   TemporaryFolder folder_;
   bool mounted_ = false;
   std::string why_;
+};
+
+// A watch over a FIFO for code that runs on this thread: if it is still running after a while
+// (blocked opening or reading the FIFO), the FIFO's other end is opened and closed, which sets it
+// free, and freed() tells.
+class FifoWatch {
+ public:
+  explicit FifoWatch(std::filesystem::path fifo) : fifo_(std::move(fifo)), watch_([this] { run(); }) {}
+  ~FifoWatch() { stop(); }
+  FifoWatch(const FifoWatch&) = delete;
+  FifoWatch& operator=(const FifoWatch&) = delete;
+  // Ends the watch; true when it had to set something free.
+  bool freed() {
+    stop();
+    return freed_;
+  }
+
+ private:
+  void stop() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    if (watch_.joinable()) watch_.join();
+  }
+  void run() {
+    std::unique_lock lock(mutex_);
+    if (wake_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; })) return;
+    freed_ = true;
+    const int other = ::open(fifo_.c_str(), O_RDWR | O_NONBLOCK);
+    if (other >= 0) ::close(other);
+  }
+
+  std::filesystem::path fifo_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  bool freed_ = false;
+  std::thread watch_;
 };
 
 }  // namespace eisheet::testing

@@ -145,10 +145,8 @@ TEST_F(FileWriter, AMissingFolderIsMadeWhenAsked) {
   EXPECT_TRUE(fs::is_symlink(folder / "dangling"));
 }
 
-TEST_F(FileWriter, AFileThisUserMayNotWriteIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  putFile(folder / "theirs.txt", "old");
-  fs::permissions(folder / "theirs.txt", fs::perms(0444));
+TEST_F(FileWriter, AFolderThisUserMayNotWriteTakesNoFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write in any folder";
   fs::permissions(folder.path(), fs::perms(0555));
   const auto fault = writeFileWhole(folder / "new.txt", "x");
   ASSERT_TRUE(fault.has_value());
@@ -206,6 +204,10 @@ TEST(FileReader, OnlyARegularFileWithinTheLimitIsRead) {
       EXPECT_EQ(std::get<FileFault>(read).error, c.error);
     }
   }
+  // A regular file whose size fstat gives as 0 is read to its end all the same.
+  auto maps = readFileWhole("/proc/self/maps", std::size_t{1} << 20);
+  ASSERT_TRUE(std::holds_alternative<std::string>(maps)) << std::get<FileFault>(maps).message;
+  EXPECT_TRUE(std::get<std::string>(maps).ends_with('\n')) << std::get<std::string>(maps).size();
 }
 
 }  // namespace

@@ -40,9 +40,15 @@ std::variant<std::string, FileFault> readFileWhole(const std::filesystem::path& 
   if (auto refused = notARegularFile(file, info, kind)) return *refused;
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
 
-  std::string bytes(maxBytes + 1, '\0');
+  // Room for the size fstat gave and one byte more; a file that grew since gets room up to one
+  // byte past the limit, so that it is caught too.
+  std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
   std::size_t size = 0;
-  while (size < bytes.size()) {
+  for (;;) {
+    if (size == bytes.size()) {
+      if (size > maxBytes) break;
+      bytes.resize(maxBytes + 1);
+    }
     const ssize_t got = ::read(fd.get(), bytes.data() + size, bytes.size() - size);
     if (got < 0) {
       if (errno == EINTR) continue;

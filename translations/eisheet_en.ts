@@ -185,6 +185,22 @@
         <translation>cannot be saved: %1</translation>
     </message>
     <message>
+        <source>该文件是只读的</source>
+        <translation>it is read-only</translation>
+    </message>
+    <message>
+        <source>该文件不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>该路径是文件夹</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>无法建立其文件夹：%1</source>
+        <translation>its folder cannot be made: %1</translation>
+    </message>
+    <message>
         <source>是文件夹，不是设计文件</source>
         <translation>is a folder, not a design file</translation>
     </message>

@@ -118,7 +118,7 @@ Output on stdout, one JSON object:
      "loss", "efficiency", "rise" (number texts or null), "meets", "misses" (of "fit",
      "regulation", "rise"; ["stopped"]), "txtPc", "txtI7", "scaled"}
 Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error, a file that
---load cannot read or a --save that fails (message on stderr, nothing on stdout).
+--load cannot read, a --save or a write of stdout that fails (message on stderr).
 
 --batch-lines reads stdin line by line; each line is a JSON array of strings, the steps of one
 --batch on a new sheet, at most 1 MiB, e.g. ["cboEI=35","txtH=15","calculate"]. Each non-blank
@@ -126,7 +126,8 @@ line gets one line on stdout, flushed at once: the object --batch prints, compac
 "status" first, the exit status --batch would give: {"status":0,"fields":{...},...}. A usage
 error (status 2), a line that is not a JSON array of strings or is over 1 MiB included, answers
 {"status":2,"usage":"MESSAGE"}, MESSAGE being what --batch writes on stderr, and the next line
-is read. Blank lines get no answer. The exit status is 0 when stdin ends.
+is read. Blank lines get no answer. The exit status is 0 when stdin ends, 2 at an answer that
+cannot be written.
 
 Example:
   eisheet --batch cboEI=35 txtH=15 cboU02=12 txtI2=0.5 opt12 calculate

@@ -93,6 +93,7 @@ int runBatchLines(std::istream& in, std::ostream& out, const std::function<std::
       else answer = answerFor(std::get<std::vector<std::string>>(steps), longDate, translate, ownLaminationsFile);
     }
     out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+    if (!out) return 2;  // the reader has gone or the disk is full: nothing more can be answered
   }
   return 0;
 }

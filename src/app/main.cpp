@@ -22,6 +22,7 @@
 #include "app/batch.h"
 #include "app/field_list.h"
 #include "app/batch_lines.h"
+#include "app/standard_output.h"
 #include "sheet/message_text.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
@@ -92,18 +93,21 @@ int main(int argc, char** argv) {
 
   if (parser.isSet(fields)) {  // alone or with --help
     const std::unique_ptr<QTranslator> english = eisheet::sheetTranslator(eisheet::Language::English);
-    std::cout << eisheet::fieldList([&english](const char* context, const char* source) {
+    eisheet::StandardOutput out;
+    out.stream() << eisheet::fieldList([&english](const char* context, const char* source) {
       return english ? english->translate(context, source).toStdString() : std::string();
     });
-    return 0;
+    return out.finish(0, 1, std::cerr);
   }
   if (parser.isSet(help)) {
-    std::cout << eisheet::usageText();
-    return 0;
+    eisheet::StandardOutput out;
+    out.stream() << eisheet::usageText();
+    return out.finish(0, 1, std::cerr);
   }
   if (parser.isSet(version)) {
-    std::cout << "eisheet " EISHEET_VERSION "\n";
-    return 0;
+    eisheet::StandardOutput out;
+    out.stream() << "eisheet " EISHEET_VERSION "\n";
+    return out.finish(0, 1, std::cerr);
   }
   const std::optional<eisheet::Language> language = eisheet::languageFromCode(parser.value(lang));
   if (parser.isSet(lang) && !language)
@@ -138,9 +142,15 @@ int main(int argc, char** argv) {
     const eisheet::TranslateText translate = [&translations](const char* context, const char* source) {
       return translations.get(context, source);
     };
-    if (lines) return eisheet::runBatchLines(std::cin, std::cout, longDate, translate, ownLaminations);
+    // A failed write of the output ends the run with status 2, as a failed --save does.
+    eisheet::StandardOutput out;
+    if (lines) {
+      const int status = eisheet::runBatchLines(std::cin, out.stream(), longDate, translate, ownLaminations);
+      return out.finish(status, 2, std::cerr);
+    }
     std::vector<std::string_view> steps(argv + batchAt + 1, argv + argc);
-    return eisheet::runBatch(steps, std::cout, std::cerr, longDate, translate, ownLaminations);
+    const int status = eisheet::runBatch(steps, out.stream(), std::cerr, longDate, translate, ownLaminations);
+    return out.finish(status, 2, std::cerr);
   }
 
 #ifdef EISHEET_HAS_WINDOW

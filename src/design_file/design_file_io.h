@@ -8,11 +8,12 @@
 
 namespace eisheet {
 
-// Reads and parses the file; a folder, an unreadable or oversized file is an error.
+// Reads and parses the file; a folder, a FIFO or device, an unreadable or oversized file is an
+// error.
 DesignOrError loadDesign(const std::filesystem::path& file);
 
-// Writes the design next to `file` under a temporary name and renames it over `file`, so a
-// failed save leaves the earlier file as it was. Returns the error, or nothing when saved.
+// Writes the design to `file` whole or not at all (file_access/file_writer.h: a failed save
+// leaves the earlier file as it was). Returns the error, or nothing when saved.
 std::optional<DesignError> saveDesign(const std::filesystem::path& file, const Design& design);
 
 }  // namespace eisheet

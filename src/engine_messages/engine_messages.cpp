@@ -12,7 +12,7 @@ namespace eisheet {
 namespace {
 
 // What the first capture of a form holds.
-enum class First { Text, SystemWords, ControlName };
+enum class First { Text, SystemWords, FileCause, ControlName };
 
 // One form of message: the engine's English as a pattern, its captures %1, %2 … in the text.
 struct Form {
@@ -38,7 +38,7 @@ constexpr Form kCalcForms[] = {
 // A design file's fault, after the file's name.
 constexpr Form kDesignForms[] = {
     {R"re(^cannot be read: (.*)$)re", QT_TRANSLATE_NOOP("EngineMessage", "无法读取：%1"), First::SystemWords},
-    {R"re(^cannot be saved: (.*)$)re", QT_TRANSLATE_NOOP("EngineMessage", "无法保存：%1"), First::SystemWords},
+    {R"re(^cannot be saved: (.*)$)re", QT_TRANSLATE_NOOP("EngineMessage", "无法保存：%1"), First::FileCause},
     {R"re(^is a folder, not a design file$)re", QT_TRANSLATE_NOOP("EngineMessage", "是文件夹，不是设计文件")},
     {R"re(^is a folder$)re", QT_TRANSLATE_NOOP("EngineMessage", "是文件夹")},
     {R"re(^is not a regular file$)re", QT_TRANSLATE_NOOP("EngineMessage", "不是普通文件")},
@@ -93,6 +93,17 @@ constexpr SystemWords kSystemWords[] = {
     {ENXIO, QT_TRANSLATE_NOOP("EngineMessage", "没有那个设备或地址")},
 };
 
+// Why the writer refused a file, beside the system's words.
+struct FileCause {
+  const char* cause;
+  const char* text;
+};
+constexpr FileCause kFileCauses[] = {
+    {"it is read-only", QT_TRANSLATE_NOOP("EngineMessage", "该文件是只读的")},
+    {"it is not a regular file", QT_TRANSLATE_NOOP("EngineMessage", "该文件不是普通文件")},
+    {"it is a folder", QT_TRANSLATE_NOOP("EngineMessage", "该路径是文件夹")},
+};
+
 QString inLanguage(const char* text) { return QCoreApplication::translate("EngineMessage", text); }
 
 // %1 … %9 replaced in one pass, so that a capture holding "%2" stays as it is.
@@ -136,6 +147,16 @@ QString systemErrorText(const QString& words) {
   return words;
 }
 
+QString fileCauseText(const QString& cause) {
+  for (const FileCause& known : kFileCauses)
+    if (cause == QLatin1String(known.cause)) return inLanguage(known.text);
+  static const QLatin1String folder("its folder cannot be made: ");
+  if (cause.startsWith(folder))
+    return filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "无法建立其文件夹：%1")),
+                    {systemErrorText(cause.mid(folder.size()))});
+  return systemErrorText(cause);
+}
+
 QString calcMessageText(const QString& message, const std::function<QString(const QString&)>& nameField) {
   const QString text = byForm(kCalcForms, message, [&](First first, const QString& capture) {
     return first == First::ControlName && nameField ? nameField(capture) : capture;
@@ -148,6 +169,7 @@ QString designMessageText(const QString& message) {
   const QRegularExpressionMatch match = named.match(message);
   if (!match.hasMatch()) return message;
   const QString fault = byForm(kDesignForms, match.captured(2), [](First first, const QString& capture) {
+    if (first == First::FileCause) return fileCauseText(capture);
     return first == First::SystemWords ? systemErrorText(capture) : capture;
   });
   if (fault.isEmpty()) return message;

@@ -22,4 +22,8 @@ QString designMessageText(const QString& message);
 // The system's words for a failed file operation, as strerror() gives them in the C locale.
 QString systemErrorText(const QString& words);
 
+// Why a file cannot be written or read, as the program's file access words it (FileFault's
+// cause: the system's words, "it is read-only", "it is not a regular file" ...).
+QString fileCauseText(const QString& cause);
+
 }  // namespace eisheet

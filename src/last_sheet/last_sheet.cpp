@@ -1,9 +1,9 @@
 #include "last_sheet/last_sheet.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "qt_files/qt_files.h"
 
 namespace eisheet {
 
@@ -13,15 +13,9 @@ QString defaultLastSheetFile() {
 }
 
 QString keepLastSheet(const QString& file, const Design& design) {
-  if (!QDir().mkpath(QFileInfo(file).absolutePath())) return QStringLiteral("the folder cannot be made");
-  const std::string bytes = writeDesign(design);
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-  if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    out.cancelWriting();
-    return out.errorString();
-  }
-  if (!out.commit()) return out.errorString();
+  // Not QSaveFile: Qt 6.4's commit() reports success after a small write failed on a full disk.
+  if (auto fault = writeFileBytes(file, QByteArray::fromStdString(writeDesign(design)), MissingFolder::Make))
+    return faultCause(*fault);
   return {};
 }
 

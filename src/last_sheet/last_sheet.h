@@ -13,7 +13,7 @@ namespace eisheet {
 QString defaultLastSheetFile();
 
 // Writes `design` to `file` whole or not at all (the folder is made when missing); returns why
-// it could not be written, empty when it was.
+// it could not be written (in the sheet's language), empty when it was.
 QString keepLastSheet(const QString& file, const Design& design);
 
 }  // namespace eisheet

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <sys/stat.h>
 #include <fstream>
 
 #include "calc/numbers.h"
@@ -73,6 +75,12 @@ class MessageLanguage : public testing::MainWindowFixture {
     faults.push_back(std::get<DesignError>(loadDesign(file("missing.eisheet").toStdString())).message);
     faults.push_back(saveDesign(file("gone/x.eisheet").toStdString(), Design{})->message);
     faults.push_back(saveDesign(file("folder.eisheet").toStdString(), Design{})->message);
+    write("read-only.eisheet", head + "}");
+    QFile::setPermissions(file("read-only.eisheet"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    faults.push_back(saveDesign(file("read-only.eisheet").toStdString(), Design{})->message);
+    ::mkfifo(file("fifo.eisheet").toLocal8Bit().constData(), 0644);
+    faults.push_back(saveDesign(file("fifo.eisheet").toStdString(), Design{})->message);
+    faults.push_back(std::get<DesignError>(loadDesign(file("fifo.eisheet").toStdString())).message);
     return faults;
   }
 };
@@ -97,6 +105,14 @@ TEST_F(MessageLanguage, EveryDesignFileFaultIsInTheSheetsLanguage) {
   EXPECT_EQ(systemErrorText(QStringLiteral("No such file or directory")), QString::fromUtf8("此文件或目录不存在"));
   EXPECT_EQ(systemErrorText(QStringLiteral("Read-only file system")), QString::fromUtf8("只读文件系统"));
   EXPECT_EQ(systemErrorText(QStringLiteral("words of no known error")), "words of no known error");
+  // and the file access's own causes
+  EXPECT_EQ(fileCauseText(QStringLiteral("it is read-only")), QString::fromUtf8("该文件是只读的"));
+  EXPECT_EQ(fileCauseText(QStringLiteral("its folder cannot be made: Not a directory")),
+            QString::fromUtf8("无法建立其文件夹：不是一个目录"));
+  use(Language::English);
+  EXPECT_EQ(fileCauseText(QStringLiteral("it is not a regular file")), "it is not a regular file");
+  EXPECT_EQ(fileCauseText(QStringLiteral("its folder cannot be made: Not a directory")),
+            "its folder cannot be made: Not a directory");
 }
 
 struct StopCase {

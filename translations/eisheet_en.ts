@@ -726,6 +726,10 @@
         <translation>&quot;%1&quot;: cannot be written: %2</translation>
     </message>
     <message>
+        <source>标准输出：无法写入：%1</source>
+        <translation>standard output: cannot be written: %1</translation>
+    </message>
+    <message>
         <source>PDF 的页面无法绘制</source>
         <translation>the pages of the PDF cannot be drawn</translation>
     </message>

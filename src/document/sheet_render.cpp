@@ -31,9 +31,13 @@ QString userName() {
 }  // namespace
 
 PagedDocument sheetDocument(Form1& sheet, const QStringList& dataLines) {
+  return sheetDocument(sheet, dataLines, rememberedLayerSettings());
+}
+
+PagedDocument sheetDocument(Form1& sheet, const QStringList& dataLines, const LayerSettings& settings) {
   PagedDocument document(bestOrientation(sheet.size(), kPdfPaper, kPdfMargins));
   document.addPage(widgetPage(sheet));
-  if (std::optional<LayerBuild> build = sheetBuildUp(sheet, rememberedLayerSettings()))
+  if (std::optional<LayerBuild> build = sheetBuildUp(sheet, settings))
     document.addPage(buildUpPage(std::move(*build)));
   if (!dataLines.isEmpty()) document.addPage(dataLinePages(dataLines));
   return document;
@@ -55,7 +59,12 @@ bool paintSheetDocument(Form1& sheet, const QStringList& dataLines, QPagedPaintD
 }
 
 QString writeSheetPdf(Form1& sheet, const QStringList& dataLines, const QString& file, const QString& designFile) {
-  return writePdf(sheetDocument(sheet, dataLines), sheetDocumentInfo(sheet, designFile), file);
+  return writeSheetPdf(sheet, dataLines, file, designFile, rememberedLayerSettings());
+}
+
+QString writeSheetPdf(Form1& sheet, const QStringList& dataLines, const QString& file, const QString& designFile,
+                      const LayerSettings& settings) {
+  return writePdf(sheetDocument(sheet, dataLines, settings), sheetDocumentInfo(sheet, designFile), file);
 }
 
 }  // namespace eisheet

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <algorithm>
 #include <tuple>
 
 #include "design_file/design_file_io.h"
@@ -63,15 +65,23 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   connect(form_, &Form1::calculated, this, [this] { checks_->judge(form_->lastFigures(), form_->lastError()); });
   connect(checks_, &SheetChecksLine::adviserRequested, form_, &Form1::openCoreAdviser);
   updateTitle();
-  setMaximumSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
-  resize(fittingSize());
+  const QSize fitting = fittingSize();
+  setMaximumSize(fitting.expandedTo(QSize(form_->width(), form_->height() + menuBar()->sizeHint().height())));
+  resize(fitting);
 }
 
 QSize MainWindow::fittingSize() const {
   const QSize whole(form_->width(), form_->height() + menuBar()->sizeHint().height());
   const QScreen* on = screen();
   if (!on) return whole;
-  return whole.boundedTo(on->availableSize());
+  const QSize available = on->availableSize();
+  QSize fitting = whole.boundedTo(available);
+  // A sheet that scrolls one way takes that way's scroll bar beside it, where the screen has room.
+  if (fitting.height() < whole.height())
+    fitting.setWidth(std::min(whole.width() + scroll_->verticalScrollBar()->sizeHint().width(), available.width()));
+  if (fitting.width() < whole.width())
+    fitting.setHeight(std::min(whole.height() + scroll_->horizontalScrollBar()->sizeHint().height(), available.height()));
+  return fitting;
 }
 
 QString MainWindow::designFilter() { return tr("设计文件 (design files) (*.eisheet)"); }

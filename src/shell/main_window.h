@@ -44,7 +44,8 @@ class MainWindow : public QMainWindow {
   // Reads the table from `file` (the data folder's at the start; the tests' own elsewhere).
   void useLaminationsFile(const QString& file);
 
-  // The size that shows menu bar and sheet whole, bounded by the screen's available area.
+  // The size that shows menu bar and sheet whole, bounded by the screen's available area; where
+  // the sheet scrolls one way, with that way's scroll bar beside it.
   QSize fittingSize() const;
 
   // Where a sheet never saved to a file is kept when the window ends (tests choose their own).

@@ -18,6 +18,7 @@
 
 #include "design_file/design_file_io.h"
 #include "engine_messages/engine_messages.h"
+#include "file_dialog/sheet_file_dialog.h"
 #include "last_sheet/last_sheet.h"
 #include "lamination_dialog/lamination_file.h"
 #include "locale/sheet_language.h"
@@ -37,6 +38,7 @@ namespace {
 
 const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
 const QString kLanguageKey = QStringLiteral("language");
+const QString kLastFolderKey = QStringLiteral("fileDialog/lastFolder");
 
 }  // namespace
 
@@ -84,7 +86,7 @@ QSize MainWindow::fittingSize() const {
   return fitting;
 }
 
-QString MainWindow::designFilter() { return tr("设计文件 (design files) (*.eisheet)"); }
+QString MainWindow::designFilter() { return tr("设计文件 (*.eisheet)"); }
 
 void MainWindow::buildMenus() {
   auto menu = [this](const char* name) {
@@ -231,24 +233,32 @@ void MainWindow::warn(const QString& objectName, const QString& text) {
   box.exec();
 }
 
-QString MainWindow::askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix) {
+QString MainWindow::askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix,
+                            const QString& proposed) {
   QFileDialog dialog(this, caption);
   dialog.setObjectName(QStringLiteral("fileDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  useSheetLanguage(dialog);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
-  if (!file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  // Saving starts beside the design's file; opening, and a sheet without a file, in the last folder used.
+  const QString lastFolder = QSettings().value(kLastFolderKey).toString();
+  if (saving && !file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  else if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()) dialog.setDirectory(lastFolder);
+  else if (!file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  if (!proposed.isEmpty()) dialog.selectFile(proposed);
   fitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front();
+  const QString chosen = dialog.selectedFiles().front();
+  QSettings().setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
+  return chosen;
 }
 
 void MainWindow::newDesign() { showDesign(Design{}, {}); }
 
 void MainWindow::open() {
-  const QString file = askFile(false, tr("打开设计 (open a design)"), designFilter(), QStringLiteral("eisheet"));
+  const QString file = askFile(false, tr("打开设计"), designFilter(), QStringLiteral("eisheet"));
   if (!file.isEmpty()) openDesign(file);
 }
 
@@ -283,7 +293,7 @@ bool MainWindow::reopenLastSheet() {
 bool MainWindow::save() { return file_.isEmpty() ? saveAs() : saveDesignTo(file_); }
 
 bool MainWindow::saveAs() {
-  const QString file = askFile(true, tr("另存为 (save as)"), designFilter(), QStringLiteral("eisheet"));
+  const QString file = askFile(true, tr("另存为"), designFilter(), QStringLiteral("eisheet"));
   return !file.isEmpty() && saveDesignTo(file);
 }
 
@@ -325,7 +335,9 @@ void MainWindow::printTo() {
 }
 
 void MainWindow::exportPdf() {
-  const QString file = askFile(true, tr("导出 PDF (export a PDF)"), kPdfFilter, QStringLiteral("pdf"));
+  // The design's name with .pdf, beside it.
+  const QString proposed = file_.isEmpty() ? QString() : QFileInfo(file_).completeBaseName() + QStringLiteral(".pdf");
+  const QString file = askFile(true, tr("导出 PDF"), kPdfFilter, QStringLiteral("pdf"), proposed);
   if (file.isEmpty()) return;
   const QString error = writeSheetPdf(*form_, form_->printedDataLines(), file, file_);
   if (!error.isEmpty())

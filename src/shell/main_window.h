@@ -83,8 +83,10 @@ class MainWindow : public QMainWindow {
   bool settleUnsavedWork();
   void showDesign(const Design& design, const QString& file);
   void updateTitle();
-  // A file dialog of the window's own (tests find it by its object name); empty when cancelled.
-  QString askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix);
+  // A file dialog of the window's own (tests find it by its object name), `proposed` the name
+  // it begins with; empty when cancelled.
+  QString askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix,
+                  const QString& proposed = {});
   void warn(const QString& objectName, const QString& text);
   bool saveLaminations(const std::vector<UserCore>& rows);
   // An opened design's row joins the table; where the table's row differs, the user chooses.

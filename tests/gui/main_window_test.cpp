@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, SaveWithoutAFileAsksForOneAndAddsTheSuffix) {
     FileDialogScript dialogs({file("first")});
     action("actionSave")->trigger();
     ASSERT_EQ(dialogs.seen(), 1);
-    EXPECT_EQ(dialogs.filters().front(), "设计文件 (design files) (*.eisheet)");
+    EXPECT_EQ(dialogs.filters().front(), "设计文件 (*.eisheet)");
     EXPECT_EQ(dialogs.suffixes().front(), "eisheet");
   }
   EXPECT_EQ(window->currentFile(), file("first.eisheet"));

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QSettings>
 #include <QTreeView>
 
 #include "locale/sheet_language.h"
@@ -13,6 +15,7 @@
 namespace eisheet {
 namespace {
 
+const QString kLastFolderKey = QStringLiteral("fileDialog/lastFolder");
 constexpr int kTypeColumn = 2;  // QFileSystemModel's "Type"
 constexpr int kDateColumn = 3;  // and "Date Modified"
 
@@ -56,6 +59,15 @@ void useSheetLanguage(QFileDialog& dialog) {
     const QFontMetrics metrics(details->font());
     details->header()->resizeSection(kDateColumn, metrics.horizontalAdvance(widest) + 4 * metrics.averageCharWidth());
   }
+}
+
+QString lastFolderUsed() {
+  const QString folder = QSettings().value(kLastFolderKey).toString();
+  return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void rememberFolderOf(const QString& chosenFile) {
+  QSettings().setValue(kLastFolderKey, QFileInfo(chosenFile).absolutePath());
 }
 
 }  // namespace eisheet

@@ -38,7 +38,6 @@ namespace {
 
 const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
 const QString kLanguageKey = QStringLiteral("language");
-const QString kLastFolderKey = QStringLiteral("fileDialog/lastFolder");
 
 }  // namespace
 
@@ -243,16 +242,15 @@ QString MainWindow::askFile(bool saving, const QString& caption, const QString& 
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
   // Saving starts beside the design's file; opening, and a sheet without a file, in the last folder used.
-  const QString lastFolder = QSettings().value(kLastFolderKey).toString();
+  const QString lastFolder = lastFolderUsed();
   if (saving && !file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
-  else if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()) dialog.setDirectory(lastFolder);
+  else if (!lastFolder.isEmpty()) dialog.setDirectory(lastFolder);
   else if (!file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
   if (!proposed.isEmpty()) dialog.selectFile(proposed);
   fitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString chosen = dialog.selectedFiles().front();
-  QSettings().setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
-  return chosen;
+  rememberFolderOf(dialog.selectedFiles().front());
+  return dialog.selectedFiles().front();
 }
 
 void MainWindow::newDesign() { showDesign(Design{}, {}); }

@@ -742,6 +742,10 @@
         <translation>&quot;%1&quot;: cannot be written: %2</translation>
     </message>
     <message>
+        <source>标准输出：无法写入：%1</source>
+        <translation>standard output: cannot be written: %1</translation>
+    </message>
+    <message>
         <source>PDF 的页面无法绘制</source>
         <translation>the pages of the PDF cannot be drawn</translation>
     </message>
@@ -1374,9 +1378,24 @@
     </message>
 </context>
 <context>
+    <name>SheetFileDialog</name>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 文件</source>
+        <translation>%1 File</translation>
+    </message>
+</context>
+<context>
     <name>eisheet::MainWindow</name>
     <message>
-        <source>设计文件 (design files) (*.eisheet)</source>
+        <source>设计文件 (*.eisheet)</source>
         <translation>Design files (*.eisheet)</translation>
     </message>
     <message>
@@ -1440,7 +1459,7 @@
         <translation>The translation cannot be loaded</translation>
     </message>
     <message>
-        <source>打开设计 (open a design)</source>
+        <source>打开设计</source>
         <translation>Open a design</translation>
     </message>
     <message>
@@ -1448,7 +1467,7 @@
         <translation>The design file cannot be opened</translation>
     </message>
     <message>
-        <source>另存为 (save as)</source>
+        <source>另存为</source>
         <translation>Save as</translation>
     </message>
     <message>
@@ -1460,7 +1479,7 @@
         <translation>Printing failed: </translation>
     </message>
     <message>
-        <source>导出 PDF (export a PDF)</source>
+        <source>导出 PDF</source>
         <translation>Export a PDF</translation>
     </message>
     <message>

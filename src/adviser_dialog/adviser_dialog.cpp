@@ -16,6 +16,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
+#include "file_dialog/sheet_file_dialog.h"
 #include "adviser/limit_relief.h"
 #include "adviser_dialog/adviser_charts.h"
 #include "adviser_dialog/adviser_csv.h"
@@ -280,6 +281,7 @@ bool AdviserDialog::exportCsv(const QString& file, QString& why) const {
 
 void AdviserDialog::chooseCsvFile() {
   QFileDialog dialog(this, tr("导出 CSV"));
+  useSheetLanguage(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(tr("CSV 文件 (*.csv)"));
   dialog.setDefaultSuffix(QStringLiteral("csv"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/advice_json.h"
+#include "app/layer_options.h"
 #include "app/layers_json.h"
 #include "app/batch_laminations.h"
 #include "sheet/message_text.h"
@@ -26,7 +27,9 @@ constexpr std::string_view kUsage = R"(Usage:
   eisheet --batch STEP...    calculate a sheet headless and print it as JSON
   eisheet --batch-lines      many sheets in one process: a batch per line of stdin, a JSON line
                              out for each (see below)
-  eisheet --pdf=OUT.pdf FILE write the PDF of the design in FILE (as 导出 PDF… does), headless
+  eisheet --pdf=OUT.pdf FILE write the PDF of the design in FILE (as 导出 PDF… does), headless;
+                             OUT.pdf "-" is stdout. Its build-up: --margin=MM, --layer-insulation=MM,
+                             --winding-insulation=MM as in the batch, else as the window last set them
   eisheet --version          show the version
   eisheet --help, -h         show this text
   eisheet --fields           list every control a step names (also --help --fields): its role,
@@ -38,8 +41,8 @@ constexpr std::string_view kUsage = R"(Usage:
                              date (txtRO and the date line) are English, the JSON is the same
 Everything after --batch is a batch step. The window needs a display: without DISPLAY,
 WAYLAND_DISPLAY or QT_QPA_PLATFORM it says so and ends with status 1. --pdf ends with 0 when
-written, 1 when FILE cannot be read or OUT.pdf cannot be written. An unknown option or a second
-FILE is a usage error: status 2.
+written, 1 when FILE cannot be read or OUT.pdf cannot be written; it never writes over FILE nor
+over a file that is not a PDF. An unknown option or a second FILE is a usage error: status 2.
 
 The batch starts from the sheet of a newly opened window and applies the steps left to right:
   NAME=TEXT       set the text box or combo box NAME (control name, e.g. txtH, cboEI, TexTN3)
@@ -183,24 +186,17 @@ bool isReport(Step::Kind kind) {
 
 std::string shown(std::string_view arg) { return '"' + escapedForMessage(arg) + '"'; }
 
-constexpr std::pair<std::string_view, double LayerSettings::*> kLayerOptions[] = {
-    {"--margin=", &LayerSettings::margin},
-    {"--layer-insulation=", &LayerSettings::layerInsulation},
-    {"--winding-insulation=", &LayerSettings::windingInsulation}};
-
 // --margin=MM, --layer-insulation=MM, --winding-insulation=MM: a number >= 0.
-std::optional<Step> parseLayerOption(std::string_view arg, std::string_view prefix, double LayerSettings::*setting,
-                                     std::ostream& err) {
-  const std::string_view text = arg.substr(prefix.size());
-  double value = 0;
-  if (readNumber(text, value) != ReadStatus::Ok || !(value >= 0)) {
-    err << "eisheet: " << prefix.substr(0, prefix.size() - 1) << " needs a number >= 0 (mm), got " << shown(text)
-        << "\n";
+std::optional<Step> parseLayerOption(std::string_view arg, const LayerOption& option, std::ostream& err) {
+  std::string problem;
+  const std::optional<double> value = layerOptionValue(option, arg.substr(option.name.size() + 1), problem);
+  if (!value) {
+    err << "eisheet: " << problem << "\n";
     return std::nullopt;
   }
   Step step{Step::LayerOption};
-  step.setting = setting;
-  step.value = value;
+  step.setting = option.setting;
+  step.value = *value;
   return step;
 }
 
@@ -209,8 +205,9 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
   if (arg == "clear") return Step{Step::Clear};
   if (arg == "advise") return Step{Step::Advise};
   if (arg == "layers") return Step{Step::Layers};
-  for (const auto& [prefix, setting] : kLayerOptions)
-    if (arg.starts_with(prefix)) return parseLayerOption(arg, prefix, setting, err);
+  for (const LayerOption& option : layerOptions())
+    if (arg.starts_with(option.name) && arg.substr(option.name.size()).starts_with('='))
+      return parseLayerOption(arg, option, err);
   if (arg == "checks") return Step{Step::Checks};
   for (auto [option, kind] : {std::pair{std::string_view("--max-regulation="), Step::MaxRegulation},
                               std::pair{std::string_view("--max-rise="), Step::MaxRise}}) {

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -22,6 +23,9 @@
 #include "app/batch.h"
 #include "app/field_list.h"
 #include "app/batch_lines.h"
+#include "app/layer_options.h"
+#include "app/pdf_target.h"
+#include "app/runtime_dir_notice.h"
 #include "app/standard_output.h"
 #include "sheet/message_text.h"
 #include "locale/long_date.h"
@@ -89,7 +93,16 @@ int main(int argc, char** argv) {
   QCommandLineOption quitAfterShow(QStringLiteral("quit-after-show"), QStringLiteral("end after the first paint"));
   quitAfterShow.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({help, version, pdf, lang, fields, batchLines, quitAfterShow});
+  // --pdf's build-up: --margin=MM and the insulations, named as the batch's layers steps name them.
+  std::vector<QCommandLineOption> layerOptions;
+  for (const eisheet::LayerOption& option : eisheet::layerOptions()) {
+    layerOptions.emplace_back(QString::fromLatin1(option.name.substr(2).data(), static_cast<qsizetype>(option.name.size() - 2)),
+                              QStringLiteral("the build-up of --pdf"), QStringLiteral("MM"));
+    parser.addOption(layerOptions.back());
+  }
   if (!parser.parse(arguments)) return usageError(shown(parser.errorText().toStdString()));
+  const auto givenLayerOption = std::find_if(layerOptions.begin(), layerOptions.end(),
+                                             [&parser](const QCommandLineOption& o) { return parser.isSet(o); });
 
   if (parser.isSet(fields)) {  // alone or with --help
     const std::unique_ptr<QTranslator> english = eisheet::sheetTranslator(eisheet::Language::English);
@@ -121,7 +134,7 @@ int main(int argc, char** argv) {
   const bool lines = parser.isSet(batchLines);
   if (batchAt < argc || lines) {
     if (lines && batchAt < argc) return usageError("--batch-lines reads its steps from stdin, not after --batch");
-    if (!file.empty() || parser.isSet(pdf) || parser.isSet(quitAfterShow))
+    if (!file.empty() || parser.isSet(pdf) || parser.isSet(quitAfterShow) || givenLayerOption != layerOptions.end())
       return usageError(std::string(lines ? "--batch-lines" : "--batch") +
                         " takes its steps alone; a design file goes in as --load=FILE");
     // Chinese unless --lang says otherwise: the same batch prints the same lines anywhere.
@@ -153,13 +166,30 @@ int main(int argc, char** argv) {
     return out.finish(status, 2, std::cerr);
   }
 
+  if (givenLayerOption != layerOptions.end() && !parser.isSet(pdf))
+    return usageError("--" + givenLayerOption->names().front().toStdString() +
+                      " goes with --pdf (in the batch mode: a step after --batch)");
+
 #ifdef EISHEET_HAS_WINDOW
+  // Qt's notice of a runtime folder it makes itself says nothing the user needs to know.
+  eisheet::leaveOutRuntimeDirNotice();
   if (parser.isSet(pdf)) {
     if (file.empty()) return usageError("--pdf=OUT.pdf needs the design FILE to write");
-    if (parser.value(pdf).isEmpty()) return usageError("--pdf needs the name of the PDF to write");
+    const std::string pdfFile = parser.value(pdf).toLocal8Bit().toStdString();
+    if (pdfFile.empty()) return usageError("--pdf needs the name of the PDF to write");
+    if (const auto problem = eisheet::pdfTargetProblem(pdfFile, file)) return usageError(*problem);
+    EisheetLayerSettings settings{-1, -1, -1};  // below 0: the remembered value
+    double* const values[] = {&settings.margin, &settings.layerInsulation, &settings.windingInsulation};
+    for (std::size_t i = 0; i < layerOptions.size(); ++i) {
+      if (!parser.isSet(layerOptions[i])) continue;
+      std::string problem;
+      const auto value = eisheet::layerOptionValue(eisheet::layerOptions()[i], parser.value(layerOptions[i]).toStdString(), problem);
+      if (!value) return usageError(problem);
+      *values[i] = *value;
+    }
     const auto module = windowModule();
     if (!module) return 1;
-    return module->exportPdf(argc, argv, file.c_str(), parser.value(pdf).toLocal8Bit().constData(), reportPdfProblem, languageCode.c_str());
+    return module->exportPdf(argc, argv, file.c_str(), pdfFile.c_str(), reportPdfProblem, languageCode.c_str(), settings);
   }
   if (!hasDisplay()) {
     std::cerr << "eisheet: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "

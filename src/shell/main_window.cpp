@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <algorithm>
 #include <tuple>
 
 #include "design_file/design_file_io.h"
 #include "engine_messages/engine_messages.h"
+#include "file_dialog/sheet_file_dialog.h"
 #include "last_sheet/last_sheet.h"
 #include "lamination_dialog/lamination_file.h"
 #include "locale/sheet_language.h"
@@ -63,18 +66,26 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   connect(form_, &Form1::calculated, this, [this] { checks_->judge(form_->lastFigures(), form_->lastError()); });
   connect(checks_, &SheetChecksLine::adviserRequested, form_, &Form1::openCoreAdviser);
   updateTitle();
-  setMaximumSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
-  resize(fittingSize());
+  const QSize fitting = fittingSize();
+  setMaximumSize(fitting.expandedTo(QSize(form_->width(), form_->height() + menuBar()->sizeHint().height())));
+  resize(fitting);
 }
 
 QSize MainWindow::fittingSize() const {
   const QSize whole(form_->width(), form_->height() + menuBar()->sizeHint().height());
   const QScreen* on = screen();
   if (!on) return whole;
-  return whole.boundedTo(on->availableSize());
+  const QSize available = on->availableSize();
+  QSize fitting = whole.boundedTo(available);
+  // A sheet that scrolls one way takes that way's scroll bar beside it, where the screen has room.
+  if (fitting.height() < whole.height())
+    fitting.setWidth(std::min(whole.width() + scroll_->verticalScrollBar()->sizeHint().width(), available.width()));
+  if (fitting.width() < whole.width())
+    fitting.setHeight(std::min(whole.height() + scroll_->horizontalScrollBar()->sizeHint().height(), available.height()));
+  return fitting;
 }
 
-QString MainWindow::designFilter() { return tr("设计文件 (design files) (*.eisheet)"); }
+QString MainWindow::designFilter() { return tr("设计文件 (*.eisheet)"); }
 
 void MainWindow::buildMenus() {
   auto menu = [this](const char* name) {
@@ -221,24 +232,31 @@ void MainWindow::warn(const QString& objectName, const QString& text) {
   box.exec();
 }
 
-QString MainWindow::askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix) {
+QString MainWindow::askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix,
+                            const QString& proposed) {
   QFileDialog dialog(this, caption);
   dialog.setObjectName(QStringLiteral("fileDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  useSheetLanguage(dialog);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
-  if (!file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  // Saving starts beside the design's file; opening, and a sheet without a file, in the last folder used.
+  const QString lastFolder = lastFolderUsed();
+  if (saving && !file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  else if (!lastFolder.isEmpty()) dialog.setDirectory(lastFolder);
+  else if (!file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  if (!proposed.isEmpty()) dialog.selectFile(proposed);
   fitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  rememberFolderOf(dialog.selectedFiles().front());
   return dialog.selectedFiles().front();
 }
 
 void MainWindow::newDesign() { showDesign(Design{}, {}); }
 
 void MainWindow::open() {
-  const QString file = askFile(false, tr("打开设计 (open a design)"), designFilter(), QStringLiteral("eisheet"));
+  const QString file = askFile(false, tr("打开设计"), designFilter(), QStringLiteral("eisheet"));
   if (!file.isEmpty()) openDesign(file);
 }
 
@@ -273,7 +291,7 @@ bool MainWindow::reopenLastSheet() {
 bool MainWindow::save() { return file_.isEmpty() ? saveAs() : saveDesignTo(file_); }
 
 bool MainWindow::saveAs() {
-  const QString file = askFile(true, tr("另存为 (save as)"), designFilter(), QStringLiteral("eisheet"));
+  const QString file = askFile(true, tr("另存为"), designFilter(), QStringLiteral("eisheet"));
   return !file.isEmpty() && saveDesignTo(file);
 }
 
@@ -315,7 +333,9 @@ void MainWindow::printTo() {
 }
 
 void MainWindow::exportPdf() {
-  const QString file = askFile(true, tr("导出 PDF (export a PDF)"), kPdfFilter, QStringLiteral("pdf"));
+  // The design's name with .pdf, beside it.
+  const QString proposed = file_.isEmpty() ? QString() : QFileInfo(file_).completeBaseName() + QStringLiteral(".pdf");
+  const QString file = askFile(true, tr("导出 PDF"), kPdfFilter, QStringLiteral("pdf"), proposed);
   if (file.isEmpty()) return;
   const QString error = writeSheetPdf(*form_, form_->printedDataLines(), file, file_);
   if (!error.isEmpty())

@@ -46,7 +46,8 @@ class MainWindow : public QMainWindow {
   // Reads the table from `file` (the data folder's at the start; the tests' own elsewhere).
   void useLaminationsFile(const QString& file);
 
-  // The size that shows menu bar and sheet whole, bounded by the screen's available area.
+  // The size that shows menu bar and sheet whole, bounded by the screen's available area; where
+  // the sheet scrolls one way, with that way's scroll bar beside it.
   QSize fittingSize() const;
 
   // Where a sheet never saved to a file is kept when the window ends (tests choose their own).
@@ -84,8 +85,10 @@ class MainWindow : public QMainWindow {
   bool settleUnsavedWork();
   void showDesign(const Design& design, const QString& file);
   void updateTitle();
-  // A file dialog of the window's own (tests find it by its object name); empty when cancelled.
-  QString askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix);
+  // A file dialog of the window's own (tests find it by its object name), `proposed` the name
+  // it begins with; empty when cancelled.
+  QString askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix,
+                  const QString& proposed = {});
   void warn(const QString& objectName, const QString& text);
   // Saves the window's rows onto the table's file and lists what the file then holds; why
   // nothing was saved. Questions open over `asking`.

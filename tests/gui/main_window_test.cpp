@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, SaveWithoutAFileAsksForOneAndAddsTheSuffix) {
     FileDialogScript dialogs({file("first")});
     action("actionSave")->trigger();
     ASSERT_EQ(dialogs.seen(), 1);
-    EXPECT_EQ(dialogs.filters().front(), "设计文件 (design files) (*.eisheet)");
+    EXPECT_EQ(dialogs.filters().front(), "设计文件 (*.eisheet)");
     EXPECT_EQ(dialogs.suffixes().front(), "eisheet");
   }
   EXPECT_EQ(window->currentFile(), file("first.eisheet"));
@@ -373,6 +373,26 @@ TEST_F(MainWindowTest, OnASmallScreenTheSheetScrolls) {
     // the bottom of the sheet comes into view
     const QPoint bottom = form().mapTo(window->scrollArea().viewport(), QPoint(0, form().height()));
     EXPECT_EQ(bottom.y(), window->scrollArea().viewport()->height());
+  }
+  EXPECT_EQ(form().size(), QSize(786, 578));
+}
+
+// On that screen the sheet scrolls only the way it does not fit: at 1.5 it is narrower than the
+// screen, so the window takes the width of the vertical scroll bar too and never scrolls sideways.
+TEST_F(MainWindowTest, OnASmallScreenTheSheetScrollsSidewaysOnlyWhenItIsWiderThanTheScreen) {
+  if (qEnvironmentVariable("EISHEET_SCREEN_TEST").isEmpty()) GTEST_SKIP() << "needs the 1366 x 768 screen";
+  const QSize available = window->screen()->availableSize();
+  QTest::qWait(50);
+  QScrollArea& scroll = window->scrollArea();
+  EXPECT_LE(window->width(), available.width());
+  EXPECT_LE(window->height(), available.height());
+  const int bar = scroll.verticalScrollBar()->sizeHint().width();
+  const bool downwards = form().height() + window->menuBar()->height() > available.height();
+  const bool sideways = form().width() + (downwards ? bar : 0) > available.width();
+  EXPECT_EQ(scroll.verticalScrollBar()->isVisible(), downwards);
+  EXPECT_EQ(scroll.horizontalScrollBar()->isVisible(), sideways);
+  if (!sideways) {  // the whole width of the sheet in view, and nothing beside it
+    EXPECT_EQ(scroll.viewport()->width(), form().width());
   }
   EXPECT_EQ(form().size(), QSize(786, 578));
 }

@@ -92,7 +92,10 @@ DesignOrError loadDesign(const std::filesystem::path& file) {
 }
 
 std::optional<DesignError> saveDesign(const std::filesystem::path& file, const Design& design) {
-  const std::string bytes = writeDesign(design);
+  return saveBytes(file, writeDesign(design));
+}
+
+std::optional<DesignError> saveBytes(const std::filesystem::path& file, std::string_view bytes) {
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec)) return fileFault(file, "is a folder");
 

@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,6 +14,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <numbers>
 
 #include "design_file/design_file_io.h"
@@ -128,17 +133,24 @@ TEST_F(CircuitModelWindowTest, NoModelOrNoFileIsSaidInEnglishToo) {
   CircuitModelDialog* dialog = openModel();
   EXPECT_EQ(dialog->windowTitle(), "Circuit model");
   EXPECT_EQ(dialog->findChild<QPushButton*>("copyNetlist")->text(), "&Copy netlist");
+  dialog->close();
+}
 
-  form().setDesign(Design{});
+// A file system that takes no file: a read-only tmpfs (needs root, as CI runs).
+TEST_F(CircuitModelWindowTest, AFileThatCannotBeWrittenIsSaid) {
+  const QString folder = dir.filePath("read-only");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  if (::geteuid() != 0 || ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, "size=16k") != 0)
+    GTEST_SKIP() << "cannot mount a read-only tmpfs here (needs root)";
   form().cmdcaculate_Click();
   // The file dialog first, then the message box: one script for both.
   QStringList messages;
   QTimer answer;
   answer.setInterval(5);
-  QObject::connect(&answer, &QTimer::timeout, [&messages] {
+  QObject::connect(&answer, &QTimer::timeout, [&messages, folder] {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* files = qobject_cast<QFileDialog*>(modal); files && files->isVisible()) {
-      files->selectFile("/proc/model.lib");  // a folder where no file can be made
+      files->selectFile(folder + "/model.lib");
       static_cast<QDialog*>(files)->accept();
     } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
       messages << box->text();
@@ -147,9 +159,10 @@ TEST_F(CircuitModelWindowTest, NoModelOrNoFileIsSaidInEnglishToo) {
   });
   answer.start();
   window->findChild<QAction*>("actionExportSpice")->trigger();
+  ::umount(folder.toLocal8Bit().constData());
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages.front().startsWith("The SPICE model cannot be written")) << messages.front().toStdString();
-  dialog->close();
+  EXPECT_TRUE(messages.front().startsWith(QString::fromUtf8("无法导出 SPICE 模型"))) << messages.front().toStdString();
+  EXPECT_TRUE(messages.front().contains("Read-only file system")) << messages.front().toStdString();
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ TEST(CircuitModel, NoModelSaysWhichValueAndWhy) {
       {"a negative no-load current", {{Field::txtI7, "-5"}}, {}, {}, true, ModelProblem::NotPositive, "txtI7"},
       {"a magnetizing current of 0 from elsewhere", {}, {}, 0.0, true, ModelProblem::NotPositive, "Iμ"},
       {"an infinite one", {}, {}, INFINITY, true, ModelProblem::NotPositive, "Iμ"},
+      {"a no-load current so large that Lm falls below the leakage", {{Field::txtI7, "100000"}}, {}, {}, true,
+       ModelProblem::LeakageTooLarge, "S1"},
       {"margins that leave no room for a turn", {}, {3.1, 0, 0}, {}, true, ModelProblem::NotWound, "S1"},
       {"a temperature that makes the resistances negative", {{Field::txtT, "-300"}}, {}, {}, true,
        ModelProblem::NotPositive, "txtT"},

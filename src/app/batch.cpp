@@ -89,12 +89,13 @@ The batch starts from the sheet of a newly opened window and applies the steps l
   spice           the circuit model of the last calculate before this step, from its fields and
                   its build-up by layers (see "spice" below)
   --spice=FILE    write that model as a SPICE subcircuit (.subckt, for ngspice) to FILE; - writes
-                  it on stdout in place of the JSON. No model is an error (status 2)
+                  it on stdout in place of the JSON (not with --batch-lines). No model, or a
+                  FILE that cannot be written, is an error (status 2)
 When no calculate, clear, advise, --load or --save step is given, one calculate runs after the
-other steps (before the first layers, checks, spice or --spice step). The batch stops at the first
-calculation that stops (an error, or the question cancelled); later steps, --save and --spice
-included, do not run, but layers, checks and spice steps and their options still report on it. A candidate of advise that stops
-does not stop the batch.
+other steps (before the first layers, checks, spice or --spice step). The batch stops at the
+first calculation that stops (an error, or the question cancelled); later steps, --save and
+--spice included, do not run, but layers, checks and spice steps and their options still report
+on it. A candidate of advise that stops does not stop the batch.
 
 Output on stdout, one JSON object:
   {"fields": {every text box and combo box: its text}, "options": {frame: selected option},

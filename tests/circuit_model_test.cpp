@@ -65,6 +65,15 @@ TEST(CircuitModel, IronLossAndAMagnetizingCurrentFromElsewhere) {
   EXPECT_DOUBLE_EQ(given.leakage[0], own.leakage[0]) << "the leakage is the build-up's alone";
 }
 
+TEST(CircuitModel, AResistanceEditedAfterTheCalculateIsTakenAsTheSheetShowsIt) {
+  Calculated c = calculated({});
+  c.sheet.setText(Field::txtR2, "x");
+  const ModelOrProblem made = circuitModel(c.sheet, c.figures, c.error, {});
+  const auto* problem = std::get_if<ModelProblem>(&made);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problemText(*problem), "no model: txtR2 is not a positive finite number (not a number)");
+}
+
 TEST(CircuitModel, FourSecondariesCoupleInEveryPair) {
   const Calculated c = calculated({{Field::cboEI, "76.2"}, {Field::txtH, "40"}, {Field::cboU02, "24"},
                                    {Field::txtI2, "1"}, {Field::cboU03, "15"}, {Field::txtI3, "1"},

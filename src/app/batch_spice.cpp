@@ -17,7 +17,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 ModelOrProblem modelOf(const SpiceSource& source) {
-  return circuitModel(source.sheet, source.figures, source.error, source.settings);
+  return circuitModel(source.sheet, source.figures, source.error, source.settings, source.magnetizingCurrent);
 }
 
 std::string netlistOf(const CircuitModel& model, const SpiceSource& source) {

@@ -23,6 +23,9 @@ struct SpiceSource {
   const LayerSettings& settings;
   std::string_view designFile;  // the last --load or --save FILE: the subcircuit's name
   std::string date;
+  // Iμ (A) of a model of the core's steel where the sheet's values came from it; none: the
+  // sheet's own, from txtI7.
+  std::optional<double> magnetizingCurrent = std::nullopt;
 };
 
 inline constexpr std::string_view kSpiceFileOption = "--spice=";

@@ -105,7 +105,8 @@ std::string problemText(const ModelProblem& problem) {
     case ModelProblem::NotWound:
       return "no model: " + problem.value + " or a winding below it cannot be wound in layers (not one turn fits a layer)";
     case ModelProblem::NotPositive:
-      return "no model: " + problem.value + " is not a positive finite number (" + numberText(problem.number) + ")";
+      return "no model: " + problem.value + " is not a positive finite number (" +
+             (std::isnan(problem.number) ? std::string("not a number") : numberText(problem.number)) + ")";
     case ModelProblem::LeakageTooLarge:
       return "no model: the leakage inductance of " + problem.value + " (" + numberText(problem.number) +
              " H) is not below Lm";

@@ -14,8 +14,9 @@
 
 namespace eisheet {
 
-ModelOrProblem windowModel(const Form1& form) {
-  return circuitModel(form.sheet(), form.lastFigures(), form.lastError(), rememberedLayerSettings());
+ModelOrProblem windowModel(const Form1& form, std::optional<double> magnetizingCurrent) {
+  return circuitModel(form.sheet(), form.lastFigures(), form.lastError(), rememberedLayerSettings(),
+                      magnetizingCurrent);
 }
 
 QString windowNetlist(Form1& form, const CircuitModel& model, const QString& designFile) {

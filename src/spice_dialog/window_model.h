@@ -3,6 +3,7 @@
 // the build-up's remembered settings; and its reasons for no model in the sheet's language.
 
 #include <QString>
+#include <optional>
 
 #include "spice/circuit_model.h"
 
@@ -10,7 +11,9 @@ namespace eisheet {
 
 class Form1;
 
-ModelOrProblem windowModel(const Form1& form);
+// `magnetizingCurrent`: Iμ (A) of a model of the core's steel where the sheet's values came
+// from it; none: the sheet's own.
+ModelOrProblem windowModel(const Form1& form, std::optional<double> magnetizingCurrent = std::nullopt);
 
 // The netlist of `model`, named after `designFile` (empty: none), dated by the sheet.
 QString windowNetlist(Form1& form, const CircuitModel& model, const QString& designFile);

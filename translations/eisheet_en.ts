@@ -108,6 +108,33 @@
     </message>
 </context>
 <context>
+    <name>CircuitModel</name>
+    <message>
+        <source>没有电路模型：表还没有计算。</source>
+        <translation>No circuit model: the sheet has not been calculated.</translation>
+    </message>
+    <message>
+        <source>没有电路模型：计算停止了（%1）。</source>
+        <translation>No circuit model: the calculation stopped (%1).</translation>
+    </message>
+    <message>
+        <source>没有电路模型：绕不下（%1），表没有负载电压。</source>
+        <translation>No circuit model: the windings do not fit (%1), the sheet has no load voltages.</translation>
+    </message>
+    <message>
+        <source>没有电路模型：%1 或它下面的绕组按层绕不下（一层放不下一匝）。</source>
+        <translation>No circuit model: %1 or a winding below it cannot be wound in layers (not one turn fits a layer).</translation>
+    </message>
+    <message>
+        <source>没有电路模型：%1 不是正的有限数（%2）。</source>
+        <translation>No circuit model: %1 is not a positive finite number (%2).</translation>
+    </message>
+    <message>
+        <source>没有电路模型：%1 的漏感（%2 H）不小于 Lm。</source>
+        <translation>No circuit model: the leakage inductance of %1 (%2 H) is not below Lm.</translation>
+    </message>
+</context>
+<context>
     <name>DataLines</name>
     <message>
         <source>  负载磁通密度   B=</source>
@@ -841,6 +868,21 @@
     </message>
 </context>
 <context>
+    <name>SpiceExport</name>
+    <message>
+        <source>导出 SPICE 模型 (export a SPICE model)</source>
+        <translation>Export a SPICE model</translation>
+    </message>
+    <message>
+        <source>SPICE 模型 (SPICE models) (*.lib *.sub *.cir)</source>
+        <translation>SPICE models (*.lib *.sub *.cir)</translation>
+    </message>
+    <message>
+        <source>无法导出 SPICE 模型 (the SPICE model cannot be written)</source>
+        <translation>The SPICE model cannot be written</translation>
+    </message>
+</context>
+<context>
     <name>eisheet::AdviserCharts</name>
     <message>
         <source>能绕下的铁心：总重与最大调整率</source>
@@ -1133,6 +1175,49 @@
     <message>
         <source>尚无计算到填充系数的结果：按“计算”后这里按层画出绕组。</source>
         <translation>No calculation has reached the fill factors yet: after Calculate the windings are drawn here layer by layer.</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::CircuitModelDialog</name>
+    <message>
+        <source>励磁电感 Lm（初级）</source>
+        <translation>Magnetizing inductance Lm (primary)</translation>
+    </message>
+    <message>
+        <source>铁损电阻 Rc</source>
+        <translation>Core-loss resistance Rc</translation>
+    </message>
+    <message>
+        <source>无（铁损为 0）</source>
+        <translation>none (iron loss 0)</translation>
+    </message>
+    <message>
+        <source>漏感 Lσ %1（折算到初级）</source>
+        <translation>Leakage Lσ %1 (referred to the primary)</translation>
+    </message>
+    <message>
+        <source>耦合系数 k %1–%2</source>
+        <translation>Coupling k %1–%2</translation>
+    </message>
+    <message>
+        <source>电阻 %1（工作温度）</source>
+        <translation>Resistance %1 (working temperature)</translation>
+    </message>
+    <message>
+        <source>电路模型</source>
+        <translation>Circuit model</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>复制网表(&amp;C)</source>
+        <translation>&amp;Copy netlist</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1663,14 @@ Qt %2</translation>
     <message>
         <source>规格 %1 只在这个窗口里用：铁心表的文件无法读取 (size %1 is used in this window only: the lamination table&apos;s file cannot be read)</source>
         <translation>Size %1 is used in this window only: the lamination table&apos;s file cannot be read</translation>
+    </message>
+    <message>
+        <source>导出 SPICE 模型(&amp;M)…</source>
+        <translation>Export SPICE &amp;model…</translation>
+    </message>
+    <message>
+        <source>电路模型(&amp;M)…</source>
+        <translation>Circuit &amp;model…</translation>
     </message>
 </context>
 <context>

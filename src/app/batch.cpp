@@ -11,6 +11,8 @@
 #include "app/layer_options.h"
 #include "app/layers_json.h"
 #include "app/batch_laminations.h"
+#include "app/batch_platform.h"
+#include "app/batch_spice.h"
 #include "sheet/message_text.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
@@ -86,12 +88,17 @@ The batch starts from the sheet of a newly opened window and applies the steps l
   --margin=MM, --layer-insulation=MM, --winding-insulation=MM
                   for the following layers steps: the free length at each end of a winding
                   area, the insulation between two layers of a winding and between two
-                  windings (mm, a number >= 0; 0 when not given)
+                  windings (mm, a number >= 0; 0 when not given); for spice steps too
+  spice           the circuit model of the last calculate before this step, from its fields and
+                  its build-up by layers (see "spice" below)
+  --spice=FILE    write that model as a SPICE subcircuit (.subckt, for ngspice) to FILE; - writes
+                  it on stdout in place of the JSON (not with --batch-lines). No model, or a
+                  FILE that cannot be written, is an error (status 2)
 When no calculate, clear, advise, --load or --save step is given, one calculate runs after the
-other steps (before the first layers or checks step). The batch stops at the first calculation
-that stops (an error, or the question cancelled); later steps, --save included, do not run, but
-layers and checks steps and their options still report on it. A candidate of advise that stops
-does not stop the batch.
+other steps (before the first layers, checks, spice or --spice step). The batch stops at the
+first calculation that stops (an error, or the question cancelled); later steps, --save and
+--spice included, do not run, but layers, checks and spice steps and their options still report
+on it. A candidate of advise that stops does not stop the batch.
 
 Output on stdout, one JSON object:
   {"fields": {every text box and combo box: its text}, "options": {frame: selected option},
@@ -120,6 +127,12 @@ Output on stdout, one JSON object:
    "checks": {...} only with checks: the keys of a row, then "regulation" [U2% ... U5%],
      "loss", "efficiency", "rise" (number texts or null), "meets", "misses" (of "fit",
      "regulation", "rise"; ["stopped"]), "txtPc", "txtI7", "scaled"}
+   "spice": only with spice: of the last spice step, {"netlist": the subcircuit's text (named
+     after the last --load or --save FILE, else EISHEET), "Lm" (H), "Rc" (ohm; null when txtPc is
+     0), "leakage": [{"winding": "S1" ..., "henry"}] referred to the primary, "coupling":
+     [{"windings": ["P1", "S1"], "k"}] for every pair, "resistances": [{"winding", "ohm"}] at the
+     sheet's working temperature, "error": null}; without a model every value is null and
+     "error" is {"value", "message"}: which value, and why
 Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error, a file that
 --load cannot read, a --save or a write of stdout that fails (message on stderr).
 
@@ -136,38 +149,9 @@ Example:
   eisheet --batch cboEI=35 txtH=15 cboU02=12 txtI2=0.5 opt12 calculate
 )";
 
-// The platform of the batch: a fixed answer for the section question, drawn and printed lines
-// collected for the output.
-class BatchPlatform final : public Platform {
- public:
-  BatchPlatform(const std::function<std::string()>& longDate, const TranslateText& translate)
-      : longDate_(longDate), translate_(translate) {}
-
-  std::string longDate() override { return longDate_(); }
-  void clearDrawing() override { drawn.clear(); }
-  void drawLine(std::string_view text) override { drawn.emplace_back(text); }
-  void setDrawingFontSize(int) override {}
-  std::optional<std::string> askSection(std::string_view, bool previousNotANumber) override {
-    if (previousNotANumber) return std::nullopt;  // answers are checked up front; never loop
-    return answer;
-  }
-  std::string_view translate(const char* context, const char* source) override {
-    return translate_ ? translate_(context, source) : Platform::translate(context, source);
-  }
-  void printLine(std::string_view line) override { printed.emplace_back(line); }
-
-  std::optional<std::string> answer;
-  std::vector<std::string> drawn;
-  std::vector<std::string> printed;
-
- private:
-  const std::function<std::string()>& longDate_;
-  const TranslateText& translate_;
-};
-
 struct Step {
   enum Kind { SetField, SelectOption, Answer, Calculate, Clear, Advise, Load, Save, Laminations, Layers, LayerOption,
-              Checks, MaxRegulation, MaxRise };
+              Checks, MaxRegulation, MaxRise, Spice, SpiceFile };
   Kind kind;
   Field field = Field::Count;
   Option option = Option::Count;
@@ -181,7 +165,7 @@ struct Step {
 // The steps that report on the last calculate, and their options: they run after a stop too.
 bool isReport(Step::Kind kind) {
   return kind == Step::Layers || kind == Step::LayerOption || kind == Step::Checks || kind == Step::MaxRegulation ||
-         kind == Step::MaxRise;
+         kind == Step::MaxRise || kind == Step::Spice;
 }
 
 std::string shown(std::string_view arg) { return '"' + escapedForMessage(arg) + '"'; }
@@ -209,6 +193,11 @@ std::optional<Step> parseStep(std::string_view arg, std::ostream& err) {
     if (arg.starts_with(option.name) && arg.substr(option.name.size()).starts_with('='))
       return parseLayerOption(arg, option, err);
   if (arg == "checks") return Step{Step::Checks};
+  if (arg == "spice") return Step{Step::Spice};
+  if (arg.starts_with(kSpiceFileOption)) {
+    auto file = spiceFile(arg, err);
+    return file ? std::optional(Step{Step::SpiceFile, Field::Count, Option::Count, std::move(*file)}) : std::nullopt;
+  }
   for (auto [option, kind] : {std::pair{std::string_view("--max-regulation="), Step::MaxRegulation},
                               std::pair{std::string_view("--max-rise="), Step::MaxRise}}) {
     if (!arg.starts_with(option)) continue;
@@ -284,7 +273,7 @@ std::string_view usageText() { return kUsage; }
 
 int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& result, std::ostream& err,
                 const std::function<std::string()>& longDate, const TranslateText& translate,
-                const std::filesystem::path& ownLaminationsFile) {
+                const std::filesystem::path& ownLaminationsFile, std::string* netlistOut) {
   std::vector<Step> steps;
   std::optional<std::vector<UserCore>> laminations;
   bool hasCommand = false;
@@ -299,9 +288,10 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
                   step->kind == Step::Load || step->kind == Step::Save;
     steps.push_back(std::move(*step));
   }
-  // The one implicit calculate comes before the first layers or checks step, which report on it.
+  // The one implicit calculate comes before the first step that reports on it.
   if (!hasCommand)
-    steps.insert(std::find_if(steps.begin(), steps.end(), [](const Step& s) { return isReport(s.kind); }),
+    steps.insert(std::find_if(steps.begin(), steps.end(),
+                              [](const Step& s) { return isReport(s.kind) || s.kind == Step::SpiceFile; }),
                  Step{Step::Calculate});
 
   std::vector<UserCore> cores = laminations ? std::move(*laminations) : ownLaminations(ownLaminationsFile, err);
@@ -315,7 +305,9 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
   std::optional<nlohmann::ordered_json> layers;
   AdviserLimits limits;
   std::optional<RunFigures> figures;  // of the last Calculate, while the sheet shows its result
-  std::optional<nlohmann::ordered_json> checks;
+  std::optional<nlohmann::ordered_json> checks, spice;
+  std::string designFile;  // the last loaded or saved: the circuit model's name
+  const auto spiceSource = [&] { return SpiceSource{sheet, figures, error, layerSettings, designFile, platform.longDate()}; };
   for (const Step& step : steps) {
     // After a calculation that stopped, only the layers and checks steps and their options still run.
     if (error && !isReport(step.kind)) continue;
@@ -336,6 +328,10 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
       case Step::Checks: checks = checksJson(sheet, figures, error, limits); break;
       case Step::MaxRegulation: limits.maxRegulation = step.value; break;
       case Step::MaxRise: limits.maxRise = step.value; break;
+      case Step::Spice: spice = spiceJson(spiceSource()); break;
+      case Step::SpiceFile:
+        if (!writeSpice(step.text, spiceSource(), netlistOut, err)) return 2;
+        break;
       case Step::Advise:
         advice = adviseCore(sheet, platform.answer, limits, cores);
         adviceLimits = limits;
@@ -346,12 +342,14 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
         sheet = step.design.sheet;
         platform.drawn = step.design.drawn;
         figures.reset();
+        designFile = step.text;
         break;
       case Step::Save:
         if (auto failed = saveDesign(step.text, Design{sheet, platform.drawn, laminationRowFor(sheet, cores)})) {
           err << "eisheet: --save: " << escapedForMessage(failed->message) << "\n";
           return 2;
         }
+        designFile = step.text;
         break;
     }
   }
@@ -359,7 +357,7 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
   using json = nlohmann::ordered_json;
   // An object that grows copies its members (their keys are const): room for all of them first.
   result = json::object();
-  result.get_ref<json::object_t&>().reserve(6);
+  result.get_ref<json::object_t&>().reserve(8);
   json fields = json::object();
   fields.get_ref<json::object_t&>().reserve(allFields().size());
   for (const FieldInfo& info : allFields()) fields[std::string(info.name)] = sheet.text(info.field);
@@ -381,6 +379,7 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
   }
   if (layers) result["layers"] = std::move(*layers);
   if (checks) result["checks"] = std::move(*checks);
+  if (spice) result["spice"] = std::move(*spice);
   return error ? 1 : 0;
 }
 
@@ -388,8 +387,10 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
              const std::function<std::string()>& longDate, const TranslateText& translate,
              const std::filesystem::path& ownLaminationsFile) {
   nlohmann::ordered_json result;
-  const int status = batchResult(args, result, err, longDate, translate, ownLaminationsFile);
-  if (status != 2) out << result.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  std::string netlist;  // --spice=-: printed in place of the JSON
+  const int status = batchResult(args, result, err, longDate, translate, ownLaminationsFile, &netlist);
+  if (status != 2 && !netlist.empty()) out << netlist;
+  else if (status != 2) out << result.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   return status;
 }
 

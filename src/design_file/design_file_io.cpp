@@ -15,7 +15,11 @@ DesignOrError loadDesign(const std::filesystem::path& file) {
 }
 
 std::optional<DesignError> saveDesign(const std::filesystem::path& file, const Design& design) {
-  if (auto fault = writeFileWhole(file, writeDesign(design))) return DesignError{std::move(fault->message)};
+  return saveBytes(file, writeDesign(design));
+}
+
+std::optional<DesignError> saveBytes(const std::filesystem::path& file, std::string_view bytes) {
+  if (auto fault = writeFileWhole(file, bytes)) return DesignError{std::move(fault->message)};
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "design_file/design_file.h"
 
@@ -15,5 +16,8 @@ DesignOrError loadDesign(const std::filesystem::path& file);
 // Writes the design to `file` whole or not at all (file_access/file_writer.h: a failed save
 // leaves the earlier file as it was). Returns the error, or nothing when saved.
 std::optional<DesignError> saveDesign(const std::filesystem::path& file, const Design& design);
+
+// Any other file the program writes, the same way: `bytes` in place of `file`, or the error.
+std::optional<DesignError> saveBytes(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace eisheet

@@ -25,6 +25,8 @@
 #include "screen_fit/screen_fit.h"
 #include "sheet/platform.h"
 #include "buildup_view/buildup_dialog.h"
+#include "spice_dialog/circuit_model_dialog.h"
+#include "spice_dialog/spice_export.h"
 #include "sheet_window/print_service.h"
 #include "shell/recent_designs.h"
 #include "document/sheet_render.h"
@@ -116,12 +118,14 @@ void MainWindow::buildMenus() {
   add(file, "actionPrintPreview", &MainWindow::printPreview);
   add(file, "actionPrintTo", &MainWindow::printTo, QKeySequence::Print);
   add(file, "actionExportPdf", &MainWindow::exportPdf);
+  add(file, "actionExportSpice", [this] { exportSpiceModel(*form_, file_, this); });
   file->addSeparator();
   add(file, "actionExit", [this] { form_->cmdexit_Click(); }, QKeySequence::Quit);
 
   QMenu* tools = menu("menuTools");
   add(tools, "actionCoreAdviser", [this] { form_->openCoreAdviser(); });
   add(tools, "actionBuildUp", &MainWindow::openBuildUp);
+  add(tools, "actionCircuitModel", [this] { showCircuitModel(*form_, [this] { return file_; }, this); });
   add(tools, "actionLaminationTable", &MainWindow::openLaminationTable);
 
   // Each language by its own name, the menu by both: found whichever language is shown.
@@ -157,10 +161,12 @@ void MainWindow::translateMenus() {
       {"actionPrintPreview", tr("打印预览(&V)…")},
       {"actionPrintTo", tr("打印到(&P)…")},
       {"actionExportPdf", tr("导出 PDF(&E)…")},
+      {"actionExportSpice", tr("导出 SPICE 模型(&M)…")},
       {"actionExit", tr("退出(&X)")},
       {"menuTools", tr("工具(&T)")},
       {"actionCoreAdviser", tr("选铁心(&C)…")},
       {"actionBuildUp", tr("绕组排布(&B)…")},
+      {"actionCircuitModel", tr("电路模型(&M)…")},
       {"actionLaminationTable", tr("铁心表(&L)…")},
       {"menuHelp", tr("帮助(&H)")},
       {"actionAbout", tr("关于(&A)")},

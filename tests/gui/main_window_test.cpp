@@ -86,6 +86,7 @@ TEST_F(MainWindowTest, TheFileMenuHasItsCommandsInOrderWithTheStandardShortcuts)
       {"actionPrintPreview", "打印预览(&V)…", QKeySequence::UnknownKey},
       {"actionPrintTo", "打印到(&P)…", QKeySequence::Print},
       {"actionExportPdf", "导出 PDF(&E)…", QKeySequence::UnknownKey},
+      {"actionExportSpice", "导出 SPICE 模型(&M)…", QKeySequence::UnknownKey},
       {"actionExit", "退出(&X)", QKeySequence::Quit},
       {"actionAbout", "关于(&A)", QKeySequence::UnknownKey},
   };
@@ -106,7 +107,8 @@ TEST_F(MainWindowTest, TheFileMenuHasItsCommandsInOrderWithTheStandardShortcuts)
   for (QAction* a : file->actions())
     if (!a->isSeparator()) order << (a->menu() ? a->menu()->objectName() : a->objectName());
   EXPECT_EQ(order, QStringList({"actionNew", "actionOpen", "menuRecent", "actionReopenLast", "actionSave", "actionSaveAs",
-                                "actionPrintPreview", "actionPrintTo", "actionExportPdf", "actionExit"}));
+                                "actionPrintPreview", "actionPrintTo", "actionExportPdf", "actionExportSpice",
+                                "actionExit"}));
 }
 
 TEST_F(MainWindowTest, TheToolsMenuOpensTheCoreAdviserBetweenFileAndHelp) {

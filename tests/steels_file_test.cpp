@@ -177,6 +177,42 @@ TEST_F(SteelsOnDisk, ReadsARegularFileAndRefusesTheRest) {
   EXPECT_EQ(faultOf(loadSteels(file)), '"' + file.string() + "\": not a steels file: \"format\" is not \"eisheet steels\"");
 }
 
+// The fuzzer's seeds: the good ones read back as written, the others are refused in one line.
+TEST(SteelsFile, TheFuzzersSeeds) {
+  std::size_t taken = 0, refused = 0;
+  for (const auto& entry : fs::directory_iterator(EISHEET_STEELS_CORPUS)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const SteelsOrError parsed = parseSteels(bytes);
+    if (const auto* error = std::get_if<SteelsError>(&parsed)) {
+      ++refused;
+      EXPECT_EQ(error->message.find('\n'), std::string::npos);
+      continue;
+    }
+    ++taken;
+    const auto& grades = std::get<std::vector<SteelGrade>>(parsed);
+    EXPECT_EQ(std::get<std::vector<SteelGrade>>(parseSteels(writeSteels(grades))), grades);
+  }
+  EXPECT_GE(taken, 2u);
+  EXPECT_GE(refused, 3u);
+}
+
+// The seed of two grades holds the published figures under other names: the built-in table is
+// the same, number for number.
+TEST(SteelsFile, TheBuiltInTableHoldsThePublishedFigures) {
+  std::ifstream in(fs::path(EISHEET_STEELS_CORPUS) / "two_grades.json", std::ios::binary);
+  const SteelsOrError parsed = parseSteels(std::string{std::istreambuf_iterator<char>(in), {}});
+  ASSERT_TRUE(std::holds_alternative<std::vector<SteelGrade>>(parsed)) << faultOf(parsed);
+  std::vector<SteelGrade> published = std::get<std::vector<SteelGrade>>(parsed);
+  ASSERT_EQ(published.size(), builtInSteelGrades().size());
+  for (std::size_t i = 0; i < published.size(); ++i) {
+    ASSERT_TRUE(published[i].name.starts_with("Own "));
+    published[i].name = published[i].name.substr(4);
+    EXPECT_EQ(published[i], builtInSteelGrades()[i]) << builtInSteelGrades()[i].name;
+  }
+}
+
 TEST(SteelGradeChecks, TheBuiltInGradesPassTheirOwnRules) {
   for (SteelGrade grade : builtInSteelGrades()) {
     grade.name = "copy of " + grade.name;

@@ -41,10 +41,29 @@ The batch starts from the sheet of a newly opened window and applies the steps l
                   txtI7 were measured on the sheet's own core: for a candidate both are scaled
                   by the ratio of its core weight to the own core weight (as txtG11 cuts it);
                   not scaled when the own size is not in the table, its stack is not a
-                  positive number, its weight is 0 or a value is not a number
+                  positive number, its weight is not a finite number above 0 or a value is
+                  not a number; scaled values are written with 4 significant digits.
+                  After a --steel=NAME: the adviser from the steel (below)
   checks          judge the sheet as its last calculate left it, like a row of the adviser:
                   the regulation of every secondary, loss (txtPc + txtPm, W), efficiency (%),
                   estimated temperature rise (K) and the limits it meets or misses
+  estimate        the steel model for the last calculate before this step: writes txtPc (iron
+                  loss, W) and txtI7 (no-load current, mA), 4 significant digits, from the
+                  grade, the core (cboEI, txtH), txtB (peak, T), TextN1, cboU1 and cboF1; a
+                  later calculate uses them. Nothing is written when no calculate came before
+                  it, the run stopped, or a value is not a positive number
+  --steel=NAME    the steel grade of the following estimate and advise steps (M800-50A
+                  unless given; built in: M800-50A, M270-50A, and the grades of the user's
+                  steels.json in the data folder). An unknown name is a usage error
+  --building-factor=K, --joint-gap=MM
+                  for the following estimate and advise steps: what stamping and the joints
+                  add to the steel's own loss (1.2 unless given; a positive number) and the
+                  effective air gap of each of the two joints the flux crosses (0.015 mm
+                  unless given; a number >= 0)
+  --max-flux=T    the highest flux density of the adviser from the steel (1.7 T unless given;
+                  from 1 to 2)
+  --steels=FILE   the steel grades of FILE (a steels.json) instead of the user's own, for
+                  every step; a FILE that cannot be read or has a bad grade is a usage error
   --max-regulation=PCT, --max-rise=K
                   the limits of the following checks and advise steps (15 % for every
                   secondary and 50 K unless given); not a positive number: usage error. The
@@ -66,12 +85,21 @@ The batch starts from the sheet of a newly opened window and applies the steps l
   --margin=MM, --layer-insulation=MM, --winding-insulation=MM
                   for the following layers steps: the free length at each end of a winding
                   area, the insulation between two layers of a winding and between two
-                  windings (mm, a number >= 0; 0 when not given)
+                  windings (mm, a number >= 0; 1, 0.03 and 0.1 when not given), also the
+                  settings the adviser from the steel winds with
+The adviser from the steel (advise after a --steel=NAME) designs every candidate at each flux
+density B of 1.0, 1.1 ... --max-flux: (1) on a copy of the sheet the size, stack, Clear, opt13,
+txtB=B, one calculate, whose estimate gives the core's txtPc and txtI7; (2) the same with those
+texts and txtJ1=txtJ2=J, three calculates, J the lowest of 1.0, 1.1 ... 8.0 A/mm2 at which the
+last run draws "能绕下" and winds by layers (the layers model with the layer settings); (3) txtT
+= the rise that run estimates, one more calculate, the row. Per core: the B that meets the
+limits with the least loss (txtPc + txtPm; ties: the lower B), else the fewest misses, then the
+least loss; "fits" is then "能绕下" and wound by layers.
 When no calculate, clear, advise, --load or --save step is given, one calculate runs after the
-other steps (before the first layers or checks step). The batch stops at the first calculation
-that stops (an error, or the question cancelled); later steps, --save included, do not run, but
-layers and checks steps and their options still report on it. A candidate of advise that stops
-does not stop the batch.
+other steps (before the first layers, checks or estimate step). The batch stops at the first
+calculation that stops (an error, or the question cancelled); later steps, --save included, do
+not run, but layers, checks and estimate steps and their options still report on it. A
+candidate of advise that stops does not stop the batch.
 
 Output on stdout, one JSON object:
   {"fields": {every text box and combo box: its text}, "options": {frame: selected option},
@@ -81,12 +109,14 @@ Output on stdout, one JSON object:
      {"size", "stack", "fits", "TextK1", "TextK2", "txtB", "txtW1", "txtI1", "txtPm", "txtU21",
       "txtG11", "copper", "total" (grams; null when it stopped), "error", "regulation",
       "loss", "efficiency", "rise", "meets", "misses", "txtPc", "txtI7", "scaled"} (the
-      judgement as in "checks"; txtPc and txtI7 the texts the candidate's runs used)
+      judgement as in "checks"; txtPc and txtI7 the texts the candidate's runs used); from
+      the steel, then "B", "J" (null: no J winds), "steel", "Pfe" (W), "I0" (A),
+      "fitsByLayers", "margin", "layerInsulation", "windingInsulation", "txtT" 
    Best first: those that meet every limit by total weight (txtG11 x 1000 + txtG1 ... txtG5)
    ascending, then those that fit but miss a limit, then those that do not fit, each by total;
    then those that stopped; ties keep the table's order.
-   "best": only with advise: {"size", "stack"} of the first candidate, null when none meets
-     the limits.
+   "best": only with advise: {"size", "stack"} of the first candidate ({"size", "stack", "B",
+     "J"} from the steel), null when none meets the limits.
    "layers": only with layers: of the last layers step, null when no calculate reached the fill
      factors before it, else {"fits", "margin", "layerInsulation", "windingInsulation",
      "areas": [{"name": "primary" | "secondary" | "all", "length", "depth", "build", "fits",
@@ -99,7 +129,11 @@ Output on stdout, one JSON object:
      fits when build <= depth; "fits": every area fits.
    "checks": {...} only with checks: the keys of a row, then "regulation" [U2% ... U5%],
      "loss", "efficiency", "rise" (number texts or null), "meets", "misses" (of "fit",
-     "regulation", "rise"; ["stopped"]), "txtPc", "txtI7", "scaled"}
+     "regulation", "rise"; ["stopped"]), "txtPc", "txtI7", "scaled", "missingIronLoss": null,
+     or when the run read txtPc 0 {"steel": "M800-50A", "Pfe": W that grade gives}}
+   "estimate": {...} only with estimate: of the last estimate step, {"steel", "mass" (kg),
+     "B" (T), "W_per_kg", "Pfe" (W), "Hrms" (A/m), "pathLength" (mm), "Imu", "Ife", "I0" (A),
+     "txtPc", "txtI7"} (numbers as JSON numbers, the two texts as written), or {"reason": ...}
 Exit status: 0 no calculation stopped; 1 a calculation stopped; 2 usage error, a file that
 --load cannot read or a --save that fails (message on stderr, nothing on stdout).
 

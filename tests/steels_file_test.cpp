@@ -213,6 +213,19 @@ TEST(SteelsFile, TheBuiltInTableHoldsThePublishedFigures) {
   }
 }
 
+// README's example of a steels file is taken as written.
+TEST(SteelsFile, TheReadmesExampleIsTaken) {
+  std::ifstream in(EISHEET_README, std::ios::binary);
+  const std::string readme{std::istreambuf_iterator<char>(in), {}};
+  const auto start = readme.find("```json\n{\"format\": \"eisheet steels\"");
+  ASSERT_NE(start, std::string::npos);
+  const auto from = start + 8;
+  const std::string example = readme.substr(from, readme.find("```", from) - from);
+  const SteelsOrError parsed = parseSteels(example);
+  ASSERT_TRUE(std::holds_alternative<std::vector<SteelGrade>>(parsed)) << faultOf(parsed);
+  EXPECT_EQ(std::get<std::vector<SteelGrade>>(parsed).at(0).name, "My M400");
+}
+
 TEST(SteelGradeChecks, TheBuiltInGradesPassTheirOwnRules) {
   for (SteelGrade grade : builtInSteelGrades()) {
     grade.name = "copy of " + grade.name;

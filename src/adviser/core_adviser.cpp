@@ -12,6 +12,8 @@
 namespace eisheet {
 namespace {
 
+// Three Calculates: the first sizes turns and wires, the next two run on the turns and diameters
+// it wrote (B from the whole turns), so that a row is what a re-Calculate of the sheet shows.
 constexpr int kRunsPerCandidate = 3;
 
 void addStacks(std::vector<CoreCandidate>& candidates, const std::string& size, double tongueWidth) {

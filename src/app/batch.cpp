@@ -206,9 +206,7 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
   std::vector<const SteelArgument*> steelArguments;
   for (const Step& step : steps)
     if (step.kind == Step::Steel) steelArguments.push_back(&step.steel);
-  // The designer's steels.json lies in the data folder beside the lamination table.
-  const auto ownSteelsFile = ownLaminationsFile.empty() ? ownLaminationsFile : ownLaminationsFile.parent_path() / "steels.json";
-  if (!steel.prepare(steelArguments, ownSteelsFile, err)) return 2;
+  if (!steel.prepare(steelArguments, steelsFileBeside(ownLaminationsFile), err)) return 2;
 
   std::vector<UserCore> cores = laminations ? std::move(*laminations) : ownLaminations(ownLaminationsFile, err);
   DesignSheet sheet;

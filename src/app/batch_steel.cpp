@@ -80,6 +80,10 @@ std::optional<SteelArgument> parseSteelArgument(std::string_view arg, std::ostre
                       "a flux density from 1 to 2 (T)", err);
 }
 
+std::filesystem::path steelsFileBeside(const std::filesystem::path& laminationsFile) {
+  return laminationsFile.empty() ? laminationsFile : laminationsFile.parent_path() / kSteelsFileName;
+}
+
 bool BatchSteel::prepare(const std::vector<const SteelArgument*>& arguments, const std::filesystem::path& ownSteelsFile,
                          std::ostream& err) {
   const SteelArgument* file = nullptr;

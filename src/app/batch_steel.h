@@ -30,6 +30,10 @@ bool isSteelArgument(std::string_view arg);
 // that cannot be taken).
 std::optional<SteelArgument> parseSteelArgument(std::string_view arg, std::ostream& err);
 
+// The designer's steels.json: in the data folder, beside the lamination table `laminationsFile`
+// (none when that is empty).
+std::filesystem::path steelsFileBeside(const std::filesystem::path& laminationsFile);
+
 // The steel of one batch: the grades and the settings as the steps so far set them.
 class BatchSteel {
  public:

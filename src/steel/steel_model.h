@@ -11,8 +11,8 @@ namespace eisheet {
 
 // What stamping and the joints of an EI stack add to the steel's own loss (a common allowance).
 inline constexpr double kDefaultBuildingFactor = 1.2;
-// mm: the effective air gap of each of the two E–I joints the flux crosses, for a butt-stacked
-// (not interleaved) EI core.
+// mm: the effective air gap of each of the two joints between E and I that the flux crosses, so
+// that the joints' share of the magnetizing current is counted beside the steel's own.
 inline constexpr double kDefaultJointGap = 0.015;
 // One curve: the loss rises with the frequency to this power (between hysteresis's 1 and eddy
 // currents' 2).

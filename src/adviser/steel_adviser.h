@@ -19,7 +19,7 @@ namespace eisheet {
 
 // T: the flux density grid runs 1.0, 1.1, … up to the highest.
 inline constexpr double kLowestAdviserFlux = 1.0;
-// Above it the field a non-oriented steel needs climbs fast (M800-50A: 680 A/m at 1.5 T, 3789 at
+// Above it the field a non-oriented steel needs climbs fast (M800-50A: 680 A/m at J 1.5 T, 3789 at
 // 1.7 T, 13730 at 1.9 T), and with it the no-load current.
 inline constexpr double kDefaultMaxAdviserFlux = 1.7;
 inline constexpr double kMostAdviserFlux = 2.0;        // the largest highest flux density allowed

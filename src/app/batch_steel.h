@@ -19,9 +19,9 @@ namespace eisheet {
 struct SteelArgument {
   enum Kind { Estimate, Steel, BuildingFactor, JointGap, MaxFlux, Steels };
   Kind kind = Estimate;
-  std::string name;                // Steel: the grade's name; Steels: the file
-  double value = 0;                // BuildingFactor, JointGap, MaxFlux
-  std::vector<SteelGrade> grades;  // Steels: the file's grades
+  std::string name = {};                // Steel: the grade's name; Steels: the file
+  double value = 0;                     // BuildingFactor, JointGap, MaxFlux
+  std::vector<SteelGrade> grades = {};  // Steels: the file's grades
 };
 
 // Whether `arg` is the estimate step or one of the steel options.

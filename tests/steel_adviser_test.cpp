@@ -44,15 +44,38 @@ TEST(SteelAdviser, TheGrids) {
 }
 
 // The search finds the scan's J for every built-in size and stack at every flux density.
+DesignSheet fourSecondaries() {
+  DesignSheet sheet;
+  const std::pair<Field, const char*> texts[] = {
+      {Field::cboU02, "12"}, {Field::txtI2, "0.5"}, {Field::cboU03, "24"}, {Field::txtI3, "0.3"},
+      {Field::cboU04, "6"},  {Field::txtI4, "1"},   {Field::cboU05, "15"}, {Field::txtI5, "0.2"},
+  };
+  for (auto [field, text] : texts) sheet.setText(field, text);
+  return sheet;
+}
+
 TEST(SteelAdviser, TheSearchFindsTheScansCurrentDensity) {
-  for (const DesignSheet& base : {smallMains(), DesignSheet()}) {
-  const SteelAdviserSettings settings = m800();
+  SteelAdviserSettings other = m800();
+  other.layers = {0.5, 0.05, 0.2};
+  other.maxFlux = 2.0;
+  DesignSheet twoSections = smallMains();
+  twoSections.select(Option::opt9);
+  struct Case {
+    DesignSheet base;
+    SteelAdviserSettings settings;
+    std::optional<std::string> answer;
+  };
+  const Case cases[] = {{smallMains(), m800(), std::nullopt},
+                        {DesignSheet(), m800(), std::nullopt},
+                        {fourSecondaries(), other, std::nullopt},
+                        {twoSections, m800(), "1"}};
+  for (const auto& [base, settings, answer] : cases) {
   int found = 0, none = 0;
   for (const CoreCandidate& candidate : coreCandidates()) {
     for (double B : adviserFluxGrid(settings.maxFlux)) {
-      const SteelCandidateRow row = designCandidateAt(base, candidate, B, std::nullopt, settings, {});
-      const auto scanned = scannedCurrentDensity(base, candidate, B, row.row.txtPc, row.row.txtI7, std::nullopt,
-                                                 settings.layers);
+      const SteelCandidateRow row = designCandidateAt(base, candidate, B, answer, settings, {});
+      const auto scanned =
+          scannedCurrentDensity(base, candidate, B, row.row.txtPc, row.row.txtI7, answer, settings.layers);
       ASSERT_EQ(row.steel.J, scanned) << candidate.size << " x " << candidate.stack << " at " << B << " T";
       (scanned ? found : none) += 1;
     }

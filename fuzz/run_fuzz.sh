@@ -77,3 +77,20 @@ if [ "$status" -ne 0 ] || [ -n "$(ls -A "$laminations/artifacts")" ]; then
   exit 1
 fi
 echo "lamination-table fuzzing passed: $laminations_seconds s, corpus $(ls "$laminations/corpus" | wc -l) inputs"
+
+# The steels-file fuzzer on a copy of fuzz/steels_corpus for $EISHEET_FUZZ_STEELS_SECONDS
+# (default 60).
+steels_seconds="${EISHEET_FUZZ_STEELS_SECONDS:-60}"
+cmake --build "$build" --target steels_fuzzer
+steels="$build/steels-run"
+rm -rf "$steels"
+mkdir -p "$steels/corpus" "$steels/artifacts"
+cp fuzz/steels_corpus/* "$steels/corpus/"
+status=0
+"$build/fuzz/steels_fuzzer" -max_total_time="$steels_seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+  -dict=fuzz/steels.dict -print_final_stats=1 -artifact_prefix="$steels/artifacts/" "$steels/corpus" || status=$?
+if [ "$status" -ne 0 ] || [ -n "$(ls -A "$steels/artifacts")" ]; then
+  echo "steels-file fuzzing failed (status $status); inputs in $steels/artifacts" >&2
+  exit 1
+fi
+echo "steels-file fuzzing passed: $steels_seconds s, corpus $(ls "$steels/corpus" | wc -l) inputs"

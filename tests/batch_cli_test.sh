@@ -51,4 +51,5 @@ rm -rf "$data"
 
 "$eisheet" --help | grep -q -- '--batch' || fail "--help"
 "$eisheet" --help | grep -q -- '--laminations=FILE' || fail "--help names --laminations"
+"$eisheet" --help | grep -q -- '--steel=NAME' || fail "--help names --steel"
 exit $((failures > 0))

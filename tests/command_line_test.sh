@@ -70,9 +70,10 @@ if command -v pdftotext >/dev/null; then
     case "$text" in *"$expected"*) ;; *) fail "--pdf: \"$expected\" not in the PDF" ;; esac
   done
   pdffonts "$tmp/sheet.pdf" | tail -n +3 | awk '$(NF-4) != "yes" {bad=1} END {exit bad}' || fail "--pdf: a font not embedded"
-  # page 2 from one Calculate of the design: worked_35 winds P1 in 48 layers of 79 turns
+  # page 2 from one Calculate of the design, with the default end margin and insulations:
+  # worked_35 winds P1 in 66 layers of Int((7.4 - 2) / 0.093) = 58 turns, 8.088 mm > 5.5 mm
   buildup=$(pdftotext -f 2 -l 2 -enc UTF-8 "$tmp/sheet.pdf" - | tr -d ' \n')
-  for expected in 绕组排布 按层能绕下 P1：3773匝，48层，每层79匝 S1：206匝，13层，每层17匝; do
+  for expected in 绕组排布 按层绕不下 端空1mm，层间绝缘0.03mm，绕组间绝缘0.1mm P1：3773匝，66层，每层58匝 S1：206匝，18层，每层12匝; do
     case "$buildup" in *"$expected"*) ;; *) fail "--pdf: \"$expected\" not on page 2" ;; esac
   done
   [ "$(pdfimages -list "$tmp/sheet.pdf" | tail -n +3 | wc -l)" = 0 ] || fail "--pdf: an image in the PDF"

@@ -1688,6 +1688,10 @@ Qt %2</translation>
         <translation>efficiency %1 %</translation>
     </message>
     <message>
+        <source>铁损为 0 W；按 %1 约 %2 W</source>
+        <translation>iron loss 0 W; %1 gives about %2 W</translation>
+    </message>
+    <message>
         <source>负载电压低于零</source>
         <translation>load voltage below zero</translation>
     </message>

@@ -65,7 +65,7 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   // The sheet judged beside the menus: the window keeps its height.
   checks_ = new SheetChecksLine(menuBar());
   menuBar()->setCornerWidget(checks_, Qt::TopRightCorner);
-  connect(form_, &Form1::calculated, this, [this] { checks_->judge(form_->lastFigures(), form_->lastError()); });
+  connect(form_, &Form1::calculated, this, [this] { checks_->judge(form_->sheet(), form_->lastFigures(), form_->lastError()); });
   connect(checks_, &SheetChecksLine::adviserRequested, form_, &Form1::openCoreAdviser);
   updateTitle();
   const QSize fitting = fittingSize();

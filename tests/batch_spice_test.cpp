@@ -60,8 +60,9 @@ TEST_F(BatchSpice, TheStepAfterItsImplicitCalculate) {
 }
 
 TEST_F(BatchSpice, LayerOptionsFeedTheLeakage) {
-  const json plain = json::parse(run({"spice"}).out)["spice"];
-  const json spaced = json::parse(run({"--margin=1", "--layer-insulation=0.03", "--winding-insulation=0.1", "spice"}).out)["spice"];
+  // The default settings are a margin of 1 mm, 0.03 mm between layers and 0.1 mm between windings.
+  const json plain = json::parse(run({"--margin=0", "--layer-insulation=0", "--winding-insulation=0", "spice"}).out)["spice"];
+  const json spaced = json::parse(run({"spice"}).out)["spice"];
   EXPECT_GT(spaced["leakage"][0]["henry"].get<double>(), plain["leakage"][0]["henry"].get<double>());
   EXPECT_NE(spaced["netlist"].get<std::string>().find("margin 1 mm, between layers 0.03 mm, between windings 0.1 mm"),
             std::string::npos);
@@ -115,6 +116,32 @@ TEST_F(BatchSpice, WriteFailuresAndUsage) {
   const std::vector<std::string_view> args{"--spice=-"};
   EXPECT_EQ(batchResult(args, result, err, [] { return std::string(testing::kTestDate); }), 2);
   EXPECT_NE(err.str().find("--batch-lines"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace eisheet
+
+namespace eisheet {
+namespace {
+
+// After an estimate from the steel, the model's magnetizing inductance is the steel's: Lm =
+// U1 / (2π·f·Iμ) with the estimate's Iμ, not the sheet's 0.8 × txtI7.
+TEST(BatchSpiceFromSteel, TheEstimatesMagnetizingCurrentGivesLm) {
+  const json out = json::parse(run({"calculate", "estimate", "calculate", "spice"}).out);
+  const double imu = out["estimate"]["Imu"].get<double>();
+  ASSERT_GT(imu, 0);
+  const double u1 = std::stod(out["fields"]["cboU1"].get<std::string>());
+  const double f = std::stod(out["fields"]["cboF1"].get<std::string>());
+  EXPECT_NEAR(out["spice"]["Lm"].get<double>(), u1 / (2 * 3.14159265358979323846 * f * imu),
+              1e-6 * out["spice"]["Lm"].get<double>());
+  // Without the estimate, the sheet's own no-load current.
+  const json own = json::parse(run({"calculate", "spice"}).out);
+  EXPECT_NE(own["spice"]["Lm"], out["spice"]["Lm"]);
+  // An edit of txtI7 after the estimate: the sheet's own value again.
+  const json edited = json::parse(run({"calculate", "estimate", "txtI7=40", "calculate", "spice"}).out);
+  const double i7 = 40e-3 * 0.8;
+  EXPECT_NEAR(edited["spice"]["Lm"].get<double>(), u1 / (2 * 3.14159265358979323846 * f * i7),
+              1e-3 * edited["spice"]["Lm"].get<double>());
 }
 
 }  // namespace

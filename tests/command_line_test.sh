@@ -155,7 +155,7 @@ if command -v pdftotext >/dev/null; then
     case "$(pdftotext -f 2 -l 2 -enc UTF-8 "$tmp/options.pdf" - | tr -d ' \n')" in
       *"$expected"*) ;; *) fail "--pdf $options ($config): \"$expected\" not on page 2" ;; esac
   done <<'CASES'
-none|端空0mm，层间绝缘0mm，绕组间绝缘0mm
+none|端空1mm，层间绝缘0.03mm，绕组间绝缘0.1mm
 none|端空0.5mm，层间绝缘0.02mm，绕组间绝缘0.1mm|--margin=0.5 --layer-insulation=0.02 --winding-insulation=0.1
 none|P1：3773匝，56层，每层68匝|--margin=0.5 --layer-insulation=0.02 --winding-insulation=0.1
 remembered|端空0.5mm，层间绝缘0.02mm，绕组间绝缘0.1mm|

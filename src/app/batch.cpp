@@ -197,7 +197,14 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
   std::optional<RunFigures> figures;  // of the last Calculate, while the sheet shows its result
   std::optional<nlohmann::ordered_json> checks, spice;
   std::string designFile;  // the last loaded or saved: the circuit model's name
-  const auto spiceSource = [&] { return SpiceSource{sheet, figures, error, layerSettings, designFile, platform.longDate()}; };
+  // Where the sheet's no-load current is the steel model's, so is the model's magnetizing current.
+  const auto steelMagnetizing = [&]() -> std::optional<double> {
+    if (!estimate || !estimate->contains("Imu") || (*estimate)["txtI7"] != sheet.text(Field::txtI7)) return std::nullopt;
+    return (*estimate)["Imu"].get<double>();
+  };
+  const auto spiceSource = [&] {
+    return SpiceSource{sheet, figures, error, layerSettings, designFile, platform.longDate(), steelMagnetizing()};
+  };
   for (const Step& step : steps) {
     // After a calculation that stopped, only the layers and checks steps and their options still run.
     if (error && !isReport(step.kind)) continue;

@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>权衡前沿</source>
-        <translation>Trade-off front</translation>
+        <translation>Trade-off</translation>
     </message>
     <message>
         <source>最大调整率 (%)</source>
@@ -859,8 +859,19 @@
         <translation>Meets</translation>
     </message>
     <message>
-        <source>未满足</source>
-        <translation>Misses</translation>
+        <source>超限</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>他项超限</source>
+        <translation>Other</translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %n 个铁心高于纵轴顶端，未画出。</source>
+        <translation>
+            <numerusform>%n more candidate lies above the top of the axis and is not drawn.</numerusform>
+            <numerusform>%n more candidates lie above the top of the axis and are not drawn.</numerusform>
+        </translation>
     </message>
     <message>
         <source>上限</source>

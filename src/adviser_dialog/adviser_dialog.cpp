@@ -75,7 +75,17 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
   table_->setSortingEnabled(true);
   table_->horizontalHeader()->setStretchLastSection(true);
   connect(table_, &QTableView::doubleClicked, this, [this] { applySelected(); });
-  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { updateStatus(); });
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (ready_ && !selectingForTheUser_) userChose_ = true;
+    updateStatus();
+  });
+  // The judged columns first, where a narrow table shows them; the model (and the CSV) keeps the
+  // order of the batch's row keys.
+  QHeaderView* header = table_->horizontalHeader();
+  int visual = 2;
+  for (int column : {AdviserModel::Regulation, AdviserModel::Rise, AdviserModel::Misses, AdviserModel::Meets,
+                     AdviserModel::Total, AdviserModel::Fits, AdviserModel::Efficiency, AdviserModel::Loss})
+    header->moveSection(header->visualIndex(column), visual++);
 
   const AdviserLimits limits = storedAdviserLimits();
   maxRegulation_->setValue(limits.maxRegulation);
@@ -148,7 +158,9 @@ AdviserDialog::~AdviserDialog() { sweep_.waitForFinished(); }
 
 // Placed over its parent, the dialog may reach past the screen's edge: moved back inside.
 void AdviserDialog::showRows() {
+  selectingForTheUser_ = true;
   model_->setRows(sweep_.result(), {maxRegulation_->value(), maxRise_->value()});
+  selectingForTheUser_ = false;
   charts_->show(*model_);
   table_->resizeColumnsToContents();
   ready_ = true;
@@ -158,21 +170,24 @@ void AdviserDialog::showRows() {
   emit candidatesReady();
 }
 
-// The same rows by the new limits: the selected candidate stays selected, else the best one.
+// The same rows by the new limits: a candidate the user chose stays selected, else the new best.
 void AdviserDialog::rankAgain() {
   const AdviserLimits limits{maxRegulation_->value(), maxRise_->value()};
   storeAdviserLimits(limits);
   if (!ready_) return;
   std::optional<CoreCandidate> selected;
-  if (const QModelIndexList rows = table_->selectionModel()->selectedRows(); !rows.isEmpty())
+  if (const QModelIndexList rows = table_->selectionModel()->selectedRows(); userChose_ && !rows.isEmpty())
     selected = model_->row(sortModel_->mapToSource(rows.front()).row()).candidate;
+  selectingForTheUser_ = true;
   model_->setLimits(limits);
+  selectingForTheUser_ = false;
   charts_->show(*model_);
   selectCandidate(selected ? model_->rowOf(*selected) : model_->bestRow());
   updateVerdict();
 }
 
 void AdviserDialog::selectCandidate(int modelRow) {
+  selectingForTheUser_ = true;
   const QModelIndex shown = modelRow >= 0 ? sortModel_->mapFromSource(model_->index(modelRow, 0)) : QModelIndex();
   if (shown.isValid()) {
     table_->selectRow(shown.row());
@@ -180,6 +195,7 @@ void AdviserDialog::selectCandidate(int modelRow) {
   } else {
     table_->clearSelection();
   }
+  selectingForTheUser_ = false;
   updateStatus();
 }
 

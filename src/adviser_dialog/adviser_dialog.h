@@ -86,6 +86,8 @@ class AdviserDialog final : public QDialog {
   QPushButton* close_;
   QFutureWatcher<std::vector<CandidateRow>> sweep_;
   bool ready_ = false;
+  bool userChose_ = false;            // a row the user selected, kept when the limits change
+  bool selectingForTheUser_ = false;  // the dialog selects, not the user
 };
 
 }  // namespace eisheet

@@ -39,6 +39,8 @@ class AdviserModel final : public QAbstractTableModel {
   const std::vector<CandidateRow>& rows() const { return rows_; }  // ranked
   const CandidateRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
   bool meets(int index) const { return misses_[static_cast<std::size_t>(index)].empty(); }
+  // The limits the row misses by the current limits: "fit", "regulation", "rise" or "stopped".
+  const std::vector<std::string_view>& misses(int index) const { return misses_[static_cast<std::size_t>(index)]; }
   // The row marked as the best: the first one, when it meets the limits; -1 otherwise.
   int bestRow() const { return !rows_.empty() && meets(0) ? 0 : -1; }
   int rowOf(const CoreCandidate& candidate) const;  // -1 when not there

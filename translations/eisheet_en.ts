@@ -877,6 +877,22 @@
         <source>上限</source>
         <translation>Limit</translation>
     </message>
+    <message>
+        <source>未满足</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>总损耗（铁损与铜损）与总重</source>
+        <translation>Total loss (iron and copper) against weight</translation>
+    </message>
+    <message>
+        <source>损耗</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>总损耗 (W)</source>
+        <translation>Total loss (W)</translation>
+    </message>
 </context>
 <context>
     <name>eisheet::AdviserDialog</name>
@@ -967,6 +983,34 @@
     <message>
         <source>CSV 文件无法写入：%1</source>
         <translation>The CSV file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>空载值(&amp;N)：</source>
+        <translation>&amp;No-load values:</translation>
+    </message>
+    <message>
+        <source>按比例换算</source>
+        <translation>scaled from this core's</translation>
+    </message>
+    <message>
+        <source>按钢号 %1</source>
+        <translation>from steel %1</translation>
+    </message>
+    <message>
+        <source>铁损与空载电流：由本铁心的实测值按铁心重量之比换算，或按钢号为每个铁心估算（同时选磁通密度与线径）</source>
+        <translation>Iron loss and no-load current: scaled from this core's measured values by the ratio of the core weights, or estimated for each core from a steel grade (which also chooses the flux density and the wire)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>已取消：只算了 %1 / %2 个铁心。</source>
+        <translation>Cancelled: %1 of %2 cores calculated.</translation>
+    </message>
+    <message>
+        <source>%1，B %2 T，J %3 A/mm²，温升 %4 K；铁损 %5 W 与空载电流 %6 mA 按钢号 %7 估算。</source>
+        <translation>%1, B %2 T, J %3 A/mm², rise %4 K; iron loss %5 W and no-load current %6 mA estimated from steel %7.</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1130,14 @@
     <message>
         <source>满足限值的最轻的铁心</source>
         <translation>The lightest core within the limits</translation>
+    </message>
+    <message>
+        <source>设计 B (T)</source>
+        <translation>Design B (T)</translation>
+    </message>
+    <message>
+        <source>电流密度 J (A/mm²)</source>
+        <translation>J (A/mm²)</translation>
     </message>
 </context>
 <context>

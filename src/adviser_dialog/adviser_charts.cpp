@@ -61,13 +61,22 @@ bool missesLimit(const std::vector<std::string_view>& missed, std::string_view k
 }  // namespace
 
 AdviserCharts::AdviserCharts(QWidget* parent)
-    : QTabWidget(parent), regulationView_(new QChartView), riseView_(new QChartView) {
+    : QTabWidget(parent), regulationView_(new QChartView), riseView_(new QChartView), lossView_(new QChartView) {
   setObjectName(QStringLiteral("charts"));
   setDocumentMode(true);
   regulationView_->setObjectName(QStringLiteral("candidateChart"));
   riseView_->setObjectName(QStringLiteral("riseChart"));
   regulation_ = makePanel(regulationView_);
   rise_ = makePanel(riseView_);
+  lossView_->setObjectName(QStringLiteral("lossChart"));
+  loss_ = makePanel(lossView_);
+  loss_.note->setObjectName(QStringLiteral("lossNote"));
+  loss_.chart->removeSeries(loss_.limit);  // the loss has no limit of its own
+  loss_.chart->removeSeries(loss_.missingOther);
+  delete loss_.limit;
+  delete loss_.missingOther;
+  loss_.limit = nullptr;
+  loss_.missingOther = nullptr;
   regulation_.note->setObjectName(QStringLiteral("regulationNote"));
   rise_.note->setObjectName(QStringLiteral("riseNote"));
   front_ = line("front", QPen(kFrontColour, 1.5));
@@ -82,6 +91,7 @@ AdviserCharts::AdviserCharts(QWidget* parent)
 
   addTab(page(regulationView_, regulation_.note), QString());
   addTab(page(riseView_, rise_.note), QString());
+  addTab(page(lossView_, loss_.note), QString());
   translate();
 }
 
@@ -135,7 +145,7 @@ AdviserCharts::Panel AdviserCharts::makePanel(QChartView* view) {
 void AdviserCharts::show(const AdviserModel& model) {
   struct Points {
     QList<QPointF> meeting, missing, missingOther;
-  } regulation, rise;
+  } regulation, rise, loss;
   QList<QPointF> front;
   double lightest = 0, heaviest = 0;
   bool any = false;
@@ -153,6 +163,7 @@ void AdviserCharts::show(const AdviserModel& model) {
     };
     if (const auto worst = worstRegulation(row.judgement)) add(regulation, "regulation", QPointF(row.total, *worst));
     if (row.judgement.rise) add(rise, "rise", QPointF(row.total, *row.judgement.rise));
+    if (row.judgement.loss) (missed.empty() ? loss.meeting : loss.missing) << QPointF(row.total, *row.judgement.loss);
   }
   for (std::size_t position : tradeOffFront(model.rows())) {
     const CandidateRow& row = model.rows()[position];
@@ -164,8 +175,8 @@ void AdviserCharts::show(const AdviserModel& model) {
   auto fill = [this, from, to](Panel& panel, const Points& points, double limit) {
     panel.meeting->replace(points.meeting);
     panel.missing->replace(points.missing);
-    panel.missingOther->replace(points.missingOther);
-    panel.limit->replace(QList<QPointF>{{from, limit}, {to, limit}});
+    if (panel.missingOther) panel.missingOther->replace(points.missingOther);
+    if (panel.limit) panel.limit->replace(QList<QPointF>{{from, limit}, {to, limit}});
     panel.weightAxis->setRange(from, to);
     const QList<QPointF> all = points.meeting + points.missing + points.missingOther;
     const auto [low, high] = valueRange(all, limit);
@@ -177,6 +188,11 @@ void AdviserCharts::show(const AdviserModel& model) {
   };
   fill(regulation_, regulation, limits.maxRegulation);
   fill(rise_, rise, limits.maxRise);
+  // The loss's axis: up to the highest loss of the meeting candidates (of all when none meets),
+  // and those far above it counted in the note.
+  double reference = 0.1;
+  for (const QPointF& p : loss.meeting.isEmpty() ? loss.missing : loss.meeting) reference = std::max(reference, p.y());
+  fill(loss_, loss, reference / 1.25);
   front_->replace(front);
 }
 
@@ -190,12 +206,16 @@ void AdviserCharts::translate() {
   setTabText(1, tr("温升"));
   regulation_.chart->setTitle(tr("能绕下的铁心：总重与最大调整率"));
   rise_.chart->setTitle(tr("估算温升（自然冷却，静止空气）"));
-  for (Panel* panel : {&regulation_, &rise_}) {
+  loss_.chart->setTitle(tr("总损耗（铁损与铜损）与总重"));
+  for (Panel* panel : {&regulation_, &rise_, &loss_}) {
     panel->meeting->setName(tr("满足"));
-    panel->missingOther->setName(tr("他项超限"));
+    if (panel->missingOther) panel->missingOther->setName(tr("他项超限"));
     panel->weightAxis->setTitleText(tr("总重 (g)"));
     translateNote(*panel);
   }
+  setTabText(2, tr("损耗"));
+  loss_.missing->setName(tr("未满足"));
+  loss_.valueAxis->setTitleText(tr("总损耗 (W)"));
   regulation_.missing->setName(tr("超限"));
   rise_.missing->setName(tr("超限"));
   regulation_.limit->setName(tr("上限"));

@@ -1,6 +1,7 @@
 #pragma once
 // The adviser's candidates that fit, drawn: total weight against the worst regulation (the trade-off
-// front joined), and on a second tab the estimated temperature rise. Each chart marks by its own
+// front joined), on a second tab the estimated temperature rise, on a third the total loss (iron
+// and copper) against the weight. Each chart marks by its own
 // limit: those that meet every limit, those that miss this chart's limit, and those that miss only
 // another one, the meeting ones drawn on top; a note under each says how many lie above its axis.
 // Each chart gets the whole height, which a small screen needs.
@@ -31,6 +32,7 @@ class AdviserCharts final : public QTabWidget {
 
   QChartView* regulationView() const { return regulationView_; }
   QChartView* riseView() const { return riseView_; }
+  QChartView* lossView() const { return lossView_; }
 
  private:
   struct Panel {
@@ -50,8 +52,11 @@ class AdviserCharts final : public QTabWidget {
 
   QChartView* regulationView_;
   QChartView* riseView_;
+  QChartView* lossView_;
   Panel regulation_;
   Panel rise_;
+  Panel loss_;  // no limit of its own: those that miss any limit are "missing"
+
   QLineSeries* front_;
 };
 

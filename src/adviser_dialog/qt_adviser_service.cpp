@@ -9,8 +9,8 @@ class QtAdviserService final : public AdviserService {
  public:
   QDialog* adviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer, QWidget* parent,
                          std::function<void(const CandidateChoice&)> chosen,
-                         std::vector<UserCore> userCores) override {
-    auto* dialog = new AdviserDialog(sheet, std::move(sectionAnswer), parent, std::move(userCores));
+                         std::vector<UserCore> userCores, std::vector<SteelGrade> userSteels) override {
+    auto* dialog = new AdviserDialog(sheet, std::move(sectionAnswer), parent, std::move(userCores), std::move(userSteels));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &AdviserDialog::candidateChosen, dialog, std::move(chosen));
     return dialog;

@@ -41,6 +41,12 @@ class AdviserService {
   virtual QDialog* adviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
                                  QWidget* parent, std::function<void(const CandidateChoice&)> chosen,
                                  std::vector<UserCore> userCores = {}, std::vector<SteelGrade> userSteels = {}) = 0;
+  // The dialog 钢号表 (object name "steelGrades"): the built-in grades read-only and `userGrades`
+  // with their charts, to import, delete and export; on OK `save` gets the designer's grades and
+  // returns what kept them from being saved (the dialog then stays open). Not yet shown, deleted
+  // when closed.
+  virtual QDialog* steelGradesDialog(std::vector<SteelGrade> userGrades, QWidget* parent,
+                                     std::function<std::optional<QString>(const std::vector<SteelGrade>&)> save) = 0;
 };
 
 // Where the sheet's adviser dialog comes from: the shell's loader of the adviser's module (or a

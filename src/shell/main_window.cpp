@@ -56,6 +56,7 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   setCentralWidget(scroll_);
   buildMenus();
   useLaminationsFile(ownLaminationsFile());
+  useSteelsFile(ownSteelsFile());
   connect(form_, &Form1::edited, this, &MainWindow::updateTitle);
   // The sheet judged beside the menus: the window keeps its height.
   checks_ = new SheetChecksLine(menuBar());
@@ -112,6 +113,8 @@ void MainWindow::buildMenus() {
   add(tools, "actionCoreAdviser", [this] { form_->openCoreAdviser(); });
   add(tools, "actionBuildUp", &MainWindow::openBuildUp);
   add(tools, "actionLaminationTable", &MainWindow::openLaminationTable);
+  add(tools, "actionSteelGrades", &MainWindow::openSteelGrades);
+  add(tools, "actionSteelEstimate", &MainWindow::openSteelEstimate);
 
   // Each language by its own name, the menu by both: found whichever language is shown.
   tools->addSeparator();
@@ -151,6 +154,8 @@ void MainWindow::translateMenus() {
       {"actionCoreAdviser", tr("选铁心(&C)…")},
       {"actionBuildUp", tr("绕组排布(&B)…")},
       {"actionLaminationTable", tr("铁心表(&L)…")},
+      {"actionSteelGrades", tr("钢号表(&G)…")},
+      {"actionSteelEstimate", tr("按钢号估算空载值(&E)…")},
       {"menuHelp", tr("帮助(&H)")},
       {"actionAbout", tr("关于(&A)")},
   };

@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>权衡前沿</source>
-        <translation>Trade-off front</translation>
+        <translation>Trade-off</translation>
     </message>
     <message>
         <source>最大调整率 (%)</source>
@@ -921,12 +921,39 @@
         <translation>Meets</translation>
     </message>
     <message>
-        <source>未满足</source>
-        <translation>Misses</translation>
+        <source>超限</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>他项超限</source>
+        <translation>Other</translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %n 个铁心高于纵轴顶端，未画出。</source>
+        <translation>
+            <numerusform>%n more candidate lies above the top of the axis and is not drawn.</numerusform>
+            <numerusform>%n more candidates lie above the top of the axis and are not drawn.</numerusform>
+        </translation>
     </message>
     <message>
         <source>上限</source>
         <translation>Limit</translation>
+    </message>
+    <message>
+        <source>未满足</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>总损耗（铁损与铜损）与总重</source>
+        <translation>Total loss (iron and copper) against weight</translation>
+    </message>
+    <message>
+        <source>损耗</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>总损耗 (W)</source>
+        <translation>Total loss (W)</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1045,34 @@
     <message>
         <source>CSV 文件无法写入：%1</source>
         <translation>The CSV file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>空载值(&amp;N)：</source>
+        <translation>&amp;No-load values:</translation>
+    </message>
+    <message>
+        <source>按比例换算</source>
+        <translation>scaled from this core's</translation>
+    </message>
+    <message>
+        <source>按钢号 %1</source>
+        <translation>from steel %1</translation>
+    </message>
+    <message>
+        <source>铁损与空载电流：由本铁心的实测值按铁心重量之比换算，或按钢号为每个铁心估算（同时选磁通密度与线径）</source>
+        <translation>Iron loss and no-load current: scaled from this core's measured values by the ratio of the core weights, or estimated for each core from a steel grade (which also chooses the flux density and the wire)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>已取消：只算了 %1 / %2 个铁心。</source>
+        <translation>Cancelled: %1 of %2 cores calculated.</translation>
+    </message>
+    <message>
+        <source>%1，B %2 T，J %3 A/mm²，温升 %4 K；铁损 %5 W 与空载电流 %6 mA 按钢号 %7 估算。</source>
+        <translation>%1, B %2 T, J %3 A/mm², rise %4 K; iron loss %5 W and no-load current %6 mA estimated from steel %7.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1192,14 @@
     <message>
         <source>满足限值的最轻的铁心</source>
         <translation>The lightest core within the limits</translation>
+    </message>
+    <message>
+        <source>设计 B (T)</source>
+        <translation>Design B (T)</translation>
+    </message>
+    <message>
+        <source>电流密度 J (A/mm²)</source>
+        <translation>J (A/mm²)</translation>
     </message>
 </context>
 <context>
@@ -1672,6 +1735,42 @@ Qt %2</translation>
         <source>电路模型(&amp;M)…</source>
         <translation>Circuit &amp;model…</translation>
     </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>开始时钢号表文件无法读取，它仍保持原样。用这些钢号替换它吗？
+
+%1</source>
+        <translation>The steel grades file could not be read at the start and is left as it is. Replace it with these grades?
+
+%1</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>钢号表未保存：原文件保持原样。可用“导出…”另存。</source>
+        <translation>The steel grades are not saved: the file is left as it is. Export… saves them under another name.</translation>
+    </message>
+    <message>
+        <source>钢号表的模块无法载入：</source>
+        <translation>The steel grades' module cannot be loaded: </translation>
+    </message>
+    <message>
+        <source>钢号表无法读取，只用内置的钢号；文件保持原样。</source>
+        <translation>The steel grades cannot be read; the built-in grades alone are used, and the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>钢号表(&amp;G)…</source>
+        <translation>Steel &amp;grades…</translation>
+    </message>
+    <message>
+        <source>按钢号估算空载值(&amp;E)…</source>
+        <translation>No-load values from the st&amp;eel…</translation>
+    </message>
 </context>
 <context>
     <name>eisheet::SheetChecksLine</name>
@@ -1702,6 +1801,227 @@ Qt %2</translation>
     <message>
         <source>按选铁心的限值判断：调整率 ≤ %1 %，温升 ≤ %2 K；温升是自然冷却、静止空气中的估算</source>
         <translation>Judged by the core adviser&apos;s limits: regulation ≤ %1 %, rise ≤ %2 K; the rise is an estimate for natural cooling in still air</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::EstimateDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>冲片和接缝使 EI 铁心的损耗高于钢片本身的倍数</source>
+        <translation>How many times the steel's own loss an EI stack loses, with its stamping and joints</translation>
+    </message>
+    <message>
+        <source>叠装系数(&amp;B)</source>
+        <translation>&amp;Building factor</translation>
+    </message>
+    <message>
+        <source>平均磁路长 (mm)</source>
+        <translation>Mean magnetic path (mm)</translation>
+    </message>
+    <message>
+        <source>按钢号估算空载值</source>
+        <translation>No-load values from the steel</translation>
+    </message>
+    <message>
+        <source>接缝气隙(&amp;G)</source>
+        <translation>Joint &amp;gap</translation>
+    </message>
+    <message>
+        <source>无法估算：%1</source>
+        <translation>No estimate: %1</translation>
+    </message>
+    <message>
+        <source>比损耗 (W/kg)</source>
+        <translation>Specific loss (W/kg)</translation>
+    </message>
+    <message>
+        <source>磁化电流 (mA)</source>
+        <translation>Magnetizing current (mA)</translation>
+    </message>
+    <message>
+        <source>磁场强度有效值 (A/m)</source>
+        <translation>Field strength, rms (A/m)</translation>
+    </message>
+    <message>
+        <source>磁通密度峰值 (T)</source>
+        <translation>Peak flux density (T)</translation>
+    </message>
+    <message>
+        <source>磁通穿过的两处 E–I 接缝，每处的等效气隙</source>
+        <translation>The effective air gap of each of the two E–I joints the flux crosses</translation>
+    </message>
+    <message>
+        <source>空载电流 (mA)</source>
+        <translation>No-load current (mA)</translation>
+    </message>
+    <message>
+        <source>钢号(&amp;S)</source>
+        <translation>&amp;Steel</translation>
+    </message>
+    <message>
+        <source>铁损 %1 W、空载电流 %2 mA 写入表中，然后计算</source>
+        <translation>Writes the iron loss %1 W and the no-load current %2 mA into the sheet, then calculates</translation>
+    </message>
+    <message>
+        <source>铁损 (W)</source>
+        <translation>Iron loss (W)</translation>
+    </message>
+    <message>
+        <source>铁损电流 (mA)</source>
+        <translation>Iron-loss current (mA)</translation>
+    </message>
+    <message>
+        <source>铁重 (kg)</source>
+        <translation>Iron mass (kg)</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::SteelCharts</name>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>比损耗 (W/kg)</source>
+        <translation>Specific loss (W/kg)</translation>
+    </message>
+    <message>
+        <source>比损耗</source>
+        <translation>Specific loss</translation>
+    </message>
+    <message>
+        <source>比损耗与磁通密度峰值</source>
+        <translation>Specific loss against peak flux density</translation>
+    </message>
+    <message>
+        <source>磁化曲线 B(H)</source>
+        <translation>Magnetization curve B(H)</translation>
+    </message>
+    <message>
+        <source>磁化曲线</source>
+        <translation>Magnetization</translation>
+    </message>
+    <message>
+        <source>磁场强度 H (A/m)</source>
+        <translation>Field strength H (A/m)</translation>
+    </message>
+    <message>
+        <source>磁通密度 B (T)</source>
+        <translation>Flux density B (T)</translation>
+    </message>
+    <message>
+        <source>磁通密度峰值 (T)</source>
+        <translation>Peak flux density (T)</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::SteelGradesDialog</name>
+    <message>
+        <source>两项公式</source>
+        <translation>two-term</translation>
+    </message>
+    <message>
+        <source>内置</source>
+        <translation>built-in</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>厚度 (mm)</source>
+        <translation>Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>叠片系数</source>
+        <translation>Stacking factor</translation>
+    </message>
+    <message>
+        <source>密度 (kg/m³)</source>
+        <translation>Density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>导入了 %1 个钢号，替换了 %2 个同名的。</source>
+        <translation>Imported %1 grades, replaced %2 of the same name.</translation>
+    </message>
+    <message>
+        <source>导入钢号</source>
+        <translation>Import steel grades</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>导出了 %1 个钢号。</source>
+        <translation>Exported %1 grades.</translation>
+    </message>
+    <message>
+        <source>导出钢号</source>
+        <translation>Export steel grades</translation>
+    </message>
+    <message>
+        <source>损耗数据</source>
+        <translation>Loss data</translation>
+    </message>
+    <message>
+        <source>损耗曲线</source>
+        <translation>curves</translation>
+    </message>
+    <message>
+        <source>无法导入：%1</source>
+        <translation>Cannot import: %1</translation>
+    </message>
+    <message>
+        <source>无法导出：%1</source>
+        <translation>Cannot export: %1</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>自有</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>钢号</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>钢号文件 (*.json)</source>
+        <translation>Steel grade files (*.json)</translation>
+    </message>
+    <message>
+        <source>钢号表</source>
+        <translation>Steel grades</translation>
+    </message>
+    <message>
+        <source>钢号表太大，超过 %1 KiB，无法保存。</source>
+        <translation>The steel grades are larger than %1 KiB and cannot be saved.</translation>
     </message>
 </context>
 </TS>

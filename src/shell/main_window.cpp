@@ -61,6 +61,7 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   setCentralWidget(scroll_);
   buildMenus();
   useLaminationsFile(ownLaminationsFile());
+  useSteelsFile(ownSteelsFile());
   connect(form_, &Form1::edited, this, &MainWindow::updateTitle);
   // The sheet judged beside the menus: the window keeps its height.
   checks_ = new SheetChecksLine(menuBar());
@@ -127,6 +128,8 @@ void MainWindow::buildMenus() {
   add(tools, "actionBuildUp", &MainWindow::openBuildUp);
   add(tools, "actionCircuitModel", [this] { showCircuitModel(*form_, [this] { return file_; }, this); });
   add(tools, "actionLaminationTable", &MainWindow::openLaminationTable);
+  add(tools, "actionSteelGrades", &MainWindow::openSteelGrades);
+  add(tools, "actionSteelEstimate", &MainWindow::openSteelEstimate);
 
   // Each language by its own name, the menu by both: found whichever language is shown.
   tools->addSeparator();
@@ -168,6 +171,8 @@ void MainWindow::translateMenus() {
       {"actionBuildUp", tr("绕组排布(&B)…")},
       {"actionCircuitModel", tr("电路模型(&M)…")},
       {"actionLaminationTable", tr("铁心表(&L)…")},
+      {"actionSteelGrades", tr("钢号表(&G)…")},
+      {"actionSteelEstimate", tr("按钢号估算空载值(&E)…")},
       {"menuHelp", tr("帮助(&H)")},
       {"actionAbout", tr("关于(&A)")},
   };

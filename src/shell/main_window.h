@@ -46,6 +46,15 @@ class MainWindow : public QMainWindow {
   // Reads the table from `file` (the data folder's at the start; the tests' own elsewhere).
   void useLaminationsFile(const QString& file);
 
+  // The designer's steel grades: steels.json in the data folder, read at the start (a file that
+  // cannot be taken is said, left out and never written over unasked), edited in 钢号表.
+  void openSteelGrades();
+  const QString& steelsFile() const { return steelsFile_; }
+  void useSteelsFile(const QString& file);
+  // The dialog 按钢号估算空载值 for the sheet's last Calculate, made on first use.
+  void openSteelEstimate();
+
+
   // The size that shows menu bar and sheet whole, bounded by the screen's available area; where
   // the sheet scrolls one way, with that way's scroll bar beside it.
   QSize fittingSize() const;
@@ -108,6 +117,12 @@ class MainWindow : public QMainWindow {
   QString lastSheetFile_;
   Design saved_;  // what the file holds, or a new sheet
   LaminationStore laminations_;
+  QString steelsFile_;
+  bool steelsUnread_ = false;  // the file at steelsFile_ could not be read: not written over unasked
+  QPointer<QDialog> estimate_;
 };
+
+// steels.json in the user's data folder.
+QString ownSteelsFile();
 
 }  // namespace eisheet

@@ -151,6 +151,7 @@ void EstimateDialog::writeIntoSheet() {
   const SteelEstimate estimate = *estimate_;
   form_.setFieldText(Field::txtPc, qs(estimate.txtPc));
   form_.setFieldText(Field::txtI7, qs(estimate.txtI7));
+  form_.setSteelMagnetizing(qs(estimate.txtI7), estimate.Imu);
   form_.cmdcaculate_Click();
 }
 

@@ -98,6 +98,13 @@ class Form1 : public QWidget, public Platform {
   // The designer's own steel grades, offered beside the built-in ones.
   const std::vector<SteelGrade>& userSteels() const { return userSteels_; }
   void setUserSteels(std::vector<SteelGrade> grades) { userSteels_ = std::move(grades); }
+  // The magnetizing current (A) of the steel model whose no-load current `txtI7` was written into
+  // the sheet; given back while the sheet's txtI7 still reads that text.
+  void setSteelMagnetizing(const QString& txtI7, double imu) { steelMagnetizing_ = {txtI7, imu}; }
+  std::optional<double> steelMagnetizingCurrent() const {
+    if (!steelMagnetizing_ || fieldText(Field::txtI7) != steelMagnetizing_->first) return std::nullopt;
+    return steelMagnetizing_->second;
+  }
 
   // Platform
   std::string longDate() override;
@@ -164,6 +171,7 @@ class Form1 : public QWidget, public Platform {
   Utf8Translations translations_;  // the data lines' fixed texts
   std::vector<UserCore> userCores_;
   std::vector<SteelGrade> userSteels_;
+  std::optional<std::pair<QString, double>> steelMagnetizing_;
 };
 
 }  // namespace eisheet

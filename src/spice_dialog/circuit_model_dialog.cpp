@@ -59,7 +59,7 @@ CircuitModelDialog::CircuitModelDialog(Form1& form, std::function<QString()> des
 QString CircuitModelDialog::netlist() const { return netlist_->toPlainText(); }
 
 void CircuitModelDialog::refresh() {
-  const ModelOrProblem made = windowModel(form_);
+  const ModelOrProblem made = windowModel(form_, form_.steelMagnetizingCurrent());
   values_->setRowCount(0);
   const auto* model = std::get_if<CircuitModel>(&made);
   problem_->setVisible(!model);

@@ -29,7 +29,7 @@ QString proposedModelFile(const QString& designFile) {
 }
 
 QString exportSpiceModel(Form1& form, const QString& designFile, QWidget* parent) {
-  const ModelOrProblem made = windowModel(form);
+  const ModelOrProblem made = windowModel(form, form.steelMagnetizingCurrent());
   if (const auto* problem = std::get_if<ModelProblem>(&made)) {
     warn(parent, problemMessage(*problem));
     return {};

@@ -85,6 +85,11 @@ TEST_F(SteelEstimateTest, ShowsTheModelForTheLastCalculateAndWritesItsTexts) {
   double used = 0;
   readNumber(pc, used);
   EXPECT_EQ(form->lastFigures().Pc, used) << "the Calculate after 写入 read the new iron loss";
+  // The circuit model then takes the steel's magnetizing current, until txtI7 is edited.
+  ASSERT_TRUE(form->steelMagnetizingCurrent().has_value());
+  EXPECT_GT(*form->steelMagnetizingCurrent(), 0);
+  form->setFieldText(Field::txtI7, "40");
+  EXPECT_FALSE(form->steelMagnetizingCurrent().has_value());
 }
 
 SteelGrade ownGrade(const char* name) {

@@ -10,6 +10,7 @@
 #include "app/advice_json.h"
 #include "app/layers_json.h"
 #include "app/batch_laminations.h"
+#include "app/step_encoding.h"
 #include "sheet/message_text.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
@@ -291,7 +292,7 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
   std::optional<std::vector<UserCore>> laminations;
   bool hasCommand = false;
   for (std::string_view arg : args) {
-    auto step = parseStep(arg, err);
+    auto step = stepIsUtf8(arg, err) ? parseStep(arg, err) : std::nullopt;
     if (!step) return 2;
     if (step->kind == Step::Laminations) {
       laminations = std::move(step->laminations);

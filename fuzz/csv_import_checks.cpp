@@ -19,12 +19,14 @@ CsvImportOutcome checkCsvImport(std::string_view bytes) {
   const CoreTableOrError parsed = parseCoreCsv(bytes);
   if (const auto* error = std::get_if<CoreTableError>(&parsed)) {
     if (error->message.empty()) return broken(false, "an error without a message", bytes);
-    if (error->message.find('\n') != std::string::npos) return broken(false, "a message of more than one line", error->message);
+    if (error->message.find('\n') != std::string::npos)
+      return broken(false, "a message of more than one line", error->message);
     if (firstInvalidUtf8(error->message)) return broken(false, "a message that is not UTF-8", error->message);
     return {};
   }
   const auto& rows = std::get<std::vector<UserCore>>(parsed);
-  if (const auto problem = checkCoreTable(rows)) return broken(true, "rows the table's checks refuse", problem->message);
+  if (const auto problem = checkCoreTable(rows))
+    return broken(true, "rows the table's checks refuse", problem->message);
 
   const std::string csv = writeCoreCsv(rows);
   const CoreTableOrError csvAgain = parseCoreCsv(csv);
@@ -36,7 +38,8 @@ CsvImportOutcome checkCsvImport(std::string_view bytes) {
 
   const std::string stored = writeCoreTable(rows);
   std::vector<UserCore> table;
-  if (const auto error = readCoreTable(stored, table)) return broken(true, "the stored table does not read", error->message);
+  if (const auto error = readCoreTable(stored, table))
+    return broken(true, "the stored table does not read", error->message);
   if (table != rows) return broken(true, "the stored table reads as another", stored);
   return {true, std::nullopt};
 }

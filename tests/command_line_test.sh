@@ -36,6 +36,9 @@ check "batch steps untouched" 0 '"drawn": \[\]'  ''                         --ba
 check "batch with a file"  2 ''                  '--batch takes its steps alone' "$designs/notes.eisheet" --batch
 check "pdf without file"   2 ''                  'needs the design FILE'    --pdf="$tmp/x.pdf"
 check "pdf of a bad file"  1 ''                  '"/nonexistent.eisheet": cannot be read' --pdf="$tmp/x.pdf" /nonexistent.eisheet
+{ cat "$designs/no_fit.eisheet"; printf '\0 not json at all {{{'; } >"$tmp/nul.eisheet"
+check "pdf of a file with a NUL" 1 '' "^eisheet: --pdf: \"$tmp/nul.eisheet\": not JSON: a NUL byte at offset $(stat -c %s "$designs/no_fit.eisheet")\$" \
+      --lang=en --pdf="$tmp/x.pdf" "$tmp/nul.eisheet"
 check "pdf to a bad place" 1 ''                  '"/nonexistent/x.pdf"'     --pdf=/nonexistent/x.pdf "$designs/no_fit.eisheet"
 # One language per run: Chinese unless --lang=en (a design file's fault with the engine's own
 # words beside it, as the batch mode prints them), English all through with it.

@@ -252,6 +252,10 @@
         <translation>not JSON: a number beyond range</translation>
     </message>
     <message>
+        <source>不是 JSON：第 %1 字节是 NUL 字节</source>
+        <translation>not JSON: a NUL byte at offset %1</translation>
+    </message>
+    <message>
         <source>不是 JSON：%1</source>
         <translation>not JSON: %1</translation>
     </message>
@@ -262,6 +266,10 @@
     <message>
         <source>不是设计文件：不是 JSON 对象</source>
         <translation>not a design file: not a JSON object</translation>
+    </message>
+    <message>
+        <source>不是设计文件：%1 出现了两次</source>
+        <translation>not a design file: %1 is there twice</translation>
     </message>
     <message>
         <source>不是设计文件：“format” 不是 “%1”</source>

@@ -14,6 +14,7 @@
 #include "app/batch_platform.h"
 #include "app/batch_spice.h"
 #include "app/batch_steel.h"
+#include "app/step_encoding.h"
 #include "sheet/message_text.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
@@ -160,7 +161,7 @@ int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& 
   std::optional<std::vector<UserCore>> laminations;
   bool hasCommand = false;
   for (std::string_view arg : args) {
-    auto step = parseStep(arg, err);
+    auto step = stepIsUtf8(arg, err) ? parseStep(arg, err) : std::nullopt;
     if (!step) return 2;
     if (step->kind == Step::Laminations) {
       laminations = std::move(step->laminations);

@@ -64,6 +64,8 @@ class MessageLanguage : public testing::MainWindowFixture {
         {"newer.eisheet", R"({"format": "eisheet design", "version": 7})"},
         {"deep.eisheet", head + R"("fields": {"txtH": {"a": [1]}}})"},
         {"big.eisheet", head + "\"drawn\": [\"" + std::string(kMaxDesignBytes, 'x') + "\"]}"},
+        {"nul.eisheet", head + R"("drawn": []})" + std::string(1, '\0') + "{{{"},
+        {"twice.eisheet", head + R"("fields": {"txtH": "15", "txtH": "99"}})"},
     };
     std::vector<std::string> faults;
     for (const auto& [name, bytes] : files) {

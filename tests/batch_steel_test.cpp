@@ -98,7 +98,7 @@ TEST(BatchEstimate, BadValuesAndUnknownGradesAreUsageErrors) {
       {"--max-flux=0.9", "eisheet: --max-flux needs a flux density from 1 to 2 (T), got \"0.9\"\n"},
       {"--steels=", "eisheet: --steels= needs a file name\n"},
       {"--steels=/nonexistent/steels.json",
-       "eisheet: --steels: \"/nonexistent/steels.json\": cannot be read: no such file\n"},
+       "eisheet: --steels: \"/nonexistent/steels.json\": cannot be read: No such file or directory\n"},
   };
   for (auto [arg, message] : cases) {
     const Result r = batch({arg, "estimate"});

@@ -137,17 +137,18 @@ TEST(SteelsFile, TheFrameIsReadStrictly) {
       {"{\"format\": \"eisheet steels\", \"version\": 1, \"grades\": {}}", "\"grades\" is not a list"},
       {"{\"format\": \"eisheet steels\", \"version\": 1, \"grades\": [], \"rows\": []}", "unknown entry \"rows\""},
       {"{\"format\": \"eisheet steels\", \"version\": 1, \"grades\": [7]}", "grade 1: not an object"},
-      {"{\"format\": \"eisheet steels\", \"version\": 1, \"version\": 1, \"grades\": []}", "\"version\" is there twice"},
+      {"{\"format\": \"eisheet steels\", \"version\": 1, \"version\": 1, \"grades\": []}",
+       "not a steels file: \"version\" is there twice"},
       {"{\"format\": \"eisheet steels\", \"version\": 1, \"grades\": [{\"loss\": {\"curves\": [{}, {\"B\": 1, \"B\": 2}]}}]}",
-       "grade 1: \"loss.curves[2].B\" is there twice"},
+       "not a steels file: \"grades[0].loss.curves[1].B\" is there twice"},
       {"{\"format\": \"eisheet steels\", \"version\": 1, \"grades\": [[[[[[[[1]]]]]]]]}",
        "not a steels file: nested deeper than its grades' curves"},
   };
   for (const auto& [bytes, message] : cases) EXPECT_EQ(faultOf(parseSteels(bytes)), message) << bytes.substr(0, 80);
-  // The same name twice in a grade, and the second grade's duplicate named by its number.
+  // The same name twice in a grade: the grade's place in the list and the field.
   std::string twice = good;
   twice.replace(twice.find("\"density\": 7650"), 15, "\"density\": 7650, \"density\": 1");
-  EXPECT_EQ(faultOf(parseSteels(twice)), "grade 1: \"density\" is there twice");
+  EXPECT_EQ(faultOf(parseSteels(twice)), "not a steels file: \"grades[0].density\" is there twice");
 }
 
 class SteelsOnDisk : public ::testing::Test {
@@ -172,7 +173,7 @@ TEST_F(SteelsOnDisk, ReadsARegularFileAndRefusesTheRest) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(faultOf(loadSteels(fifo)), '"' + fifo.string() + "\": is not a regular file");  // and does not block
   EXPECT_EQ(faultOf(loadSteels(folder)), '"' + folder.string() + "\": is a folder, not a steels file");
-  EXPECT_EQ(faultOf(loadSteels(folder / "none.json")), '"' + (folder / "none.json").string() + "\": cannot be read: no such file");
+  EXPECT_EQ(faultOf(loadSteels(folder / "none.json")), '"' + (folder / "none.json").string() + "\": cannot be read: No such file or directory");
   std::ofstream(file, std::ios::binary | std::ios::trunc) << "{}";
   EXPECT_EQ(faultOf(loadSteels(file)), '"' + file.string() + "\": not a steels file: \"format\" is not \"eisheet steels\"");
 }

@@ -1,14 +1,11 @@
 #include "steel/steels_file.h"
 
 #include <cmath>
-#include <fcntl.h>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "file_access/file_reader.h"
 #include "json_file/json_file.h"
 #include "sheet/message_text.h"
-#include "steel/duplicate_keys.h"
 #include "steel/steel_grade_checks.h"
 
 namespace eisheet {
@@ -190,10 +187,6 @@ SteelsOrError parseSteels(std::string_view bytes) {
                                    .versionName = "steels file version", .maxBytes = kMaxSteelsBytes,
                                    .maxDepth = kMaxDepth, .deepest = "its grades' curves"});
   if (auto* problem = std::get_if<std::string>(&read)) return fault(std::move(*problem));
-  if (auto twice = firstDuplicateKey(bytes)) {
-    if (twice->item) return fault("grade " + std::to_string(*twice->item) + ": " + quotedForMessage(twice->path) + " is there twice");
-    return fault(quotedForMessage(twice->path) + " is there twice");
-  }
   const json file = std::move(std::get<json>(read));
   if (auto problem = knownKeys(file, {"format", "version", "grades"}, "")) return fault(std::move(*problem));
   const json* list = member(file, "grades");
@@ -207,33 +200,10 @@ SteelsOrError parseSteels(std::string_view bytes) {
 }
 
 SteelsOrError loadSteels(const std::filesystem::path& file) {
-  auto fault = [&file](const std::string& what) { return SteelsError{'"' + file.string() + "\": " + what}; };
-  // Opened without blocking (a FIFO would wait for a writer), then checked to be a regular file.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fault(errno == ENOENT ? "cannot be read: no such file" : "cannot be read");
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const bool folder = S_ISDIR(info.st_mode);
-    ::close(fd);
-    return fault(folder ? "is a folder, not a steels file" : "is not a regular file");
-  }
-  // One byte past the limit tells a file that is too large, even one that grew since.
-  std::string bytes(kMaxSteelsBytes + 1, '\0');
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return fault("cannot be read");
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  bytes.resize(got);
-  SteelsOrError parsed = parseSteels(bytes);
-  if (auto* error = std::get_if<SteelsError>(&parsed)) return fault(error->message);
+  auto bytes = readFileWhole(file, kMaxSteelsBytes, "a steels file");
+  if (auto* fault = std::get_if<FileFault>(&bytes)) return SteelsError{std::move(fault->message)};
+  SteelsOrError parsed = parseSteels(std::get<std::string>(bytes));
+  if (auto* error = std::get_if<SteelsError>(&parsed)) return SteelsError{'"' + file.string() + "\": " + error->message};
   return parsed;
 }
 

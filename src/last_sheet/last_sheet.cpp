@@ -7,17 +7,19 @@
 
 namespace eisheet {
 
-QString defaultLastSheetFile() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-      .filePath(QStringLiteral("last-sheet.eisheet"));
-}
+QString defaultDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
 
 QString keepLastSheet(const QString& file, const Design& design) {
-  if (!QDir().mkpath(QFileInfo(file).absolutePath())) return QStringLiteral("the folder cannot be made");
   const std::string bytes = writeDesign(design);
+  return keepText(file, QByteArray::fromStdString(bytes));
+}
+
+QString keepText(const QString& file, const QByteArray& bytes) {
+  if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+    return QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(file).absolutePath());
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-  if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+  if (out.write(bytes) != bytes.size()) {
     out.cancelWriting();
     return out.errorString();
   }

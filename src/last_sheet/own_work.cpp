@@ -1,5 +1,8 @@
 #include "last_sheet/own_work.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "commands/calculate.h"
 #include "sheet/field_guide.h"
 
@@ -17,14 +20,21 @@ class QuietPlatform : public Platform {
   void printLine(std::string_view) override {}
 };
 
-const DesignSheet& calculatedBlank() {
-  static const DesignSheet sheet = [] {
-    DesignSheet blank = Design{}.sheet;
+// The blank sheet calculated again and again until it no longer changes (the flux density
+// Calculate writes back is read by the next one: two runs settle it).
+const std::vector<DesignSheet>& calculatedBlanks() {
+  static const std::vector<DesignSheet> sheets = [] {
+    std::vector<DesignSheet> runs;
+    DesignSheet sheet = Design{}.sheet;
     QuietPlatform quiet;
-    calculate(blank, quiet);
-    return blank;
+    for (int run = 0; run < 4; ++run) {
+      calculate(sheet, quiet);
+      if (!runs.empty() && runs.back() == sheet) break;
+      runs.push_back(sheet);
+    }
+    return runs;
   }();
-  return sheet;
+  return sheets;
 }
 
 }  // namespace
@@ -41,7 +51,10 @@ bool holdsOwnWork(const Design& design) {
         if (text != blank.text(guide.field)) return true;
         break;
       case FieldRole::RewrittenInput:  // as the user left it, or as Calculate wrote it back
-        if (text != blank.text(guide.field) && text != calculatedBlank().text(guide.field)) return true;
+        if (text == blank.text(guide.field)) break;
+        if (std::none_of(calculatedBlanks().begin(), calculatedBlanks().end(),
+                         [&](const DesignSheet& run) { return run.text(guide.field) == text; }))
+          return true;
         break;
       case FieldRole::Result: break;
     }

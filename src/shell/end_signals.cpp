@@ -39,7 +39,9 @@ void keepWorkAtUnseenEnds(QGuiApplication& app, std::function<void()> keep) {
     while (::read(selfPipe[1], bytes, sizeof bytes) > 0) {
     }
     keep();
-    QCoreApplication::quit();
+    // Not quit(): in Qt 6 it closes every window first, and a changed design's window would
+    // ask its question with no one there to answer. The copies are offered at the next start.
+    QCoreApplication::exit(0);
   });
   struct sigaction action {};
   action.sa_handler = onSignal;

@@ -1,8 +1,8 @@
 #pragma once
 // The ends a window does not see coming: SIGTERM and SIGHUP (a shutdown, a closed terminal) and
 // the session manager's request to commit data before a logout. Each first runs `keep`, which
-// writes what is to be kept; a signal then ends the event loop, as the last window's closing
-// does, so that the process ends the ordinary way.
+// writes what is to be kept; a signal then ends the event loop with status 0, the windows left
+// open, so that the process ends the ordinary way after it.
 
 #include <functional>
 

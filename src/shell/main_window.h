@@ -70,6 +70,7 @@ class MainWindow : public QMainWindow {
   // the change); a sheet as its file holds it has none. Before the process ends by a signal or
   // the session, for every window.
   void writeRecoveryCopy();
+  static void writeEveryRecoveryCopy();  // of every main window
   QString recoveryCopyFile() const;
   // At the start: the sheets that windows left behind when their process ended without closing
   // them are offered back.

@@ -1,6 +1,7 @@
 // The main window's unsaved work: asked about, kept as a last sheet or copied for recovery
 // before anything replaces or ends it, and a file another window wrote meanwhile never
 // overwritten without asking.
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -98,6 +99,11 @@ void MainWindow::writeRecoveryCopy() {
   if (!why.isEmpty() && !recoveryFailed_)
     qWarning("eisheet: the recovery copy cannot be written in %s: %s", qPrintable(dataFolder_), qPrintable(why));
   recoveryFailed_ = !why.isEmpty();
+}
+
+void MainWindow::writeEveryRecoveryCopy() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<MainWindow*>(top)) window->writeRecoveryCopy();
 }
 
 QString MainWindow::recoveryCopyFile() const { return recovery_->file(); }

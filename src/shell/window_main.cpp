@@ -46,10 +46,7 @@ int runWindow(int argc, char** argv, bool quitAfterShow, const std::string& desi
   eisheet::MainWindow window;
   // A signal or a logout: every changed sheet's recovery copy is written before the end (the
   // process then ends at once, below).
-  eisheet::keepWorkAtUnseenEnds(app, [] {
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* each = qobject_cast<eisheet::MainWindow*>(top)) each->writeRecoveryCopy();
-  });
+  eisheet::keepWorkAtUnseenEnds(app, &eisheet::MainWindow::writeEveryRecoveryCopy);
   QuitAfterFirstPaint quitter;
   if (quitAfterShow) window.form().installEventFilter(&quitter);
   window.show();

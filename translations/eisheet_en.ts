@@ -1463,8 +1463,8 @@ Qt %2</translation>
         <translation>Keep the table&apos;s</translation>
     </message>
     <message>
-        <source>EI-%1 × %2，%3 V → %4 V</source>
-        <translation>EI-%1 × %2, %3 V → %4 V</translation>
+        <source>EI-%1 × %2，%3&#xa0;V → %4&#xa0;V</source>
+        <translation>EI-%1 × %2, %3&#xa0;V → %4&#xa0;V</translation>
     </message>
     <message>
         <source>（无法读取）</source>

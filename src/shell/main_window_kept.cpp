@@ -23,7 +23,7 @@ QString shownTime(const QDateTime& time) { return time.toString(QStringLiteral("
 // What a kept sheet is, in a few words: its core, stack and voltages.
 static QString describe(const Design& design) {
   const auto text = [&design](Field field) { return QString::fromStdString(design.sheet.text(field)); };
-  return MainWindow::tr("EI-%1 × %2，%3 V → %4 V")
+  return MainWindow::tr("EI-%1 × %2，%3 V → %4 V")
       .arg(text(Field::cboEI), text(Field::txtH), text(Field::cboU1), text(Field::cboU02));
 }
 

@@ -10,12 +10,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "design_file/design_file_io.h"
 #include "dialog_script.h"
 #include "last_sheet/last_sheets.h"
 #include "last_sheet/recovery_copy.h"
+#include "locale/sheet_language.h"
 #include "main_window_fixture.h"
 #include "shell/end_signals.h"
 
@@ -209,6 +212,55 @@ TEST_F(Recovery, AWindowEndedBySignalOffersItsWorkAtTheNextStart) {
       EXPECT_EQ(loaded(file("design.eisheet")).sheet.text(Field::txtH), "27.5");
       ASSERT_EQ(saveDesign(file("design.eisheet").toStdString(), Design{}), std::nullopt);
     }
+  }
+}
+
+bool hasCjk(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000 && c.unicode() <= 0x9fff; });
+}
+
+// The questions of the kept work speak the window's language: none of their words is Chinese in
+// an English window (the sheet's own texts aside).
+TEST_F(Recovery, TheQuestionsOfKeptWorkAreEnglishInAnEnglishWindow) {
+  ASSERT_TRUE(installSheetLanguage(Language::English));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  std::vector<std::pair<QStringList, std::vector<QStringList>>> seen;
+  {  // a copy left behind
+    leaveCopy(data(), "x");
+    DialogScript script({DialogScript::press(QMessageBox::Cancel)});
+    window->offerLeftWork();
+    seen.emplace_back(script.seen(), script.buttonTexts());
+  }
+  {  // a file written by another since
+    ASSERT_TRUE(window->saveDesignTo(file("en.eisheet")));
+    ASSERT_EQ(saveDesign(file("en.eisheet").toStdString(), Design{}), std::nullopt);
+    set(Field::txtH, "15");
+    DialogScript script({DialogScript::press(QMessageBox::Cancel)});
+    EXPECT_FALSE(window->save());
+    seen.emplace_back(script.seen(), script.buttonTexts());
+  }
+  {  // a last sheet that cannot be kept: a file where its folder would be
+    {
+      DialogScript discard({DialogScript::press(QMessageBox::Discard)});
+      window->newDesign();
+    }
+    window->setDataFolder(file("blocked"));
+    ASSERT_TRUE(QDir().mkpath(file("blocked")));
+    std::ofstream(file("blocked/last-sheets").toStdString()) << "not a folder";
+    set(Field::Text3, "x");
+    DialogScript script({DialogScript::press(QMessageBox::Cancel)});
+    EXPECT_FALSE(window->close());
+    seen.emplace_back(script.seen(), script.buttonTexts());
+    window->setDataFolder(file("state"));
+  }
+  installSheetLanguage(Language::Chinese);
+  ASSERT_EQ(seen.size(), 3);
+  for (const auto& [texts, buttons] : seen) {
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_FALSE(hasCjk(texts.front())) << texts.front().toStdString();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front().size(), 3);
+    for (const QString& button : buttons.front()) EXPECT_FALSE(hasCjk(button)) << button.toStdString();
   }
 }
 

@@ -1779,6 +1779,62 @@ Qt %2</translation>
         <source>按钢号估算空载值(&amp;E)…</source>
         <translation>No-load values from the st&amp;eel…</translation>
     </message>
+    <message>
+        <source>EI-%1 × %2，%3&#xa0;V → %4&#xa0;V</source>
+        <translation>EI-%1 × %2, %3&#xa0;V → %4&#xa0;V</translation>
+    </message>
+    <message>
+        <source>（无法读取）</source>
+        <translation>(cannot be read)</translation>
+    </message>
+    <message>
+        <source>（从未保存）</source>
+        <translation>(never saved)</translation>
+    </message>
+    <message>
+        <source>上次结束时有 %1 张表的改动没有保存。恢复吗？</source>
+        <translation>Unsaved changes to sheets were left when the program last ended: %1. Recover them?</translation>
+    </message>
+    <message>
+        <source>最新的一张在这个窗口里打开，其余的放进“恢复上次的表”。</source>
+        <translation>The newest opens in this window, the others go to “Reopen last sheet”.</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard them</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>这张表无法留作上次的表 (the sheet cannot be kept as the last sheet)</source>
+        <translation>The sheet cannot be kept as the last sheet</translation>
+    </message>
+    <message>
+        <source>另存为设计文件，或者不保存。</source>
+        <translation>Save it as a design file, or discard it.</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>“%1” 在这个窗口打开或保存之后又被写过（也许是另一个窗口）。覆盖它吗？</source>
+        <translation>“%1” has been written since this window opened or saved it (perhaps by another window). Overwrite it?</translation>
+    </message>
+    <message>
+        <source>覆盖，那边写进去的内容就会丢失。</source>
+        <translation>If you overwrite it, what was written there is lost.</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
 </context>
 <context>
     <name>eisheet::SheetChecksLine</name>

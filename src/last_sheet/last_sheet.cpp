@@ -7,15 +7,15 @@
 
 namespace eisheet {
 
-QString defaultLastSheetFile() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-      .filePath(QStringLiteral("last-sheet.eisheet"));
-}
+QString defaultDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
 
 QString keepLastSheet(const QString& file, const Design& design) {
+  return keepText(file, QByteArray::fromStdString(writeDesign(design)));
+}
+
+QString keepText(const QString& file, const QByteArray& bytes) {
   // Not QSaveFile: Qt 6.4's commit() reports success after a small write failed on a full disk.
-  if (auto fault = writeFileBytes(file, QByteArray::fromStdString(writeDesign(design)), MissingFolder::Make))
-    return faultCause(*fault);
+  if (auto fault = writeFileBytes(file, bytes, MissingFolder::Make)) return faultCause(*fault);
   return {};
 }
 

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTimer>
 #include <algorithm>
 #include <tuple>
 
@@ -20,6 +21,7 @@
 #include "engine_messages/engine_messages.h"
 #include "file_dialog/sheet_file_dialog.h"
 #include "last_sheet/last_sheet.h"
+#include "last_sheet/recovery_copy.h"
 #include "lamination_dialog/lamination_file.h"
 #include "locale/sheet_language.h"
 #include "screen_fit/screen_fit.h"
@@ -51,7 +53,9 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
     : QMainWindow(parent),
       form_(new Form1(std::move(targets))),
       scroll_(new QScrollArea(this)),
-      lastSheetFile_(defaultLastSheetFile()) {
+      dataFolder_(defaultDataFolder()),
+      recovery_(std::make_unique<RecoveryCopy>(dataFolder_)),
+      recoveryTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("MainWindow"));
   scroll_->setObjectName(QStringLiteral("sheetScrollArea"));
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -59,6 +63,9 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   scroll_->setWidgetResizable(false);
   scroll_->setWidget(form_);
   setCentralWidget(scroll_);
+  recoveryTimer_->setSingleShot(true);
+  recoveryTimer_->setInterval(kRecoveryDelayMs);
+  connect(recoveryTimer_, &QTimer::timeout, this, &MainWindow::writeRecoveryCopy);
   buildMenus();
   useLaminationsFile(ownLaminationsFile());
   useSteelsFile(ownSteelsFile());
@@ -73,6 +80,8 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   setMaximumSize(fitting.expandedTo(QSize(form_->width(), form_->height() + menuBar()->sizeHint().height())));
   resize(fitting);
 }
+
+MainWindow::~MainWindow() = default;
 
 QSize MainWindow::fittingSize() const {
   const QSize whole(form_->width(), form_->height() + menuBar()->sizeHint().height());
@@ -110,7 +119,11 @@ void MainWindow::buildMenus() {
   recentMenu_->setObjectName(QStringLiteral("menuRecent"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
   fillRecentMenu();
-  add(file, "actionReopenLast", &MainWindow::reopenLastSheet);
+  // The kept last sheets, newest first, each by its time and what it is.
+  lastSheetsMenu_ = file->addMenu(QString());
+  lastSheetsMenu_->setObjectName(QStringLiteral("menuReopenLast"));
+  lastSheetsMenu_->menuAction()->setObjectName(QStringLiteral("actionReopenLast"));
+  connect(lastSheetsMenu_, &QMenu::aboutToShow, this, &MainWindow::fillLastSheetsMenu);
   connect(file, &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
   file->addSeparator();
   add(file, "actionSave", &MainWindow::save, QKeySequence::Save);
@@ -158,7 +171,7 @@ void MainWindow::translateMenus() {
       {"actionNew", tr("新建(&N)")},
       {"actionOpen", tr("打开(&O)…")},
       {"menuRecent", tr("最近的设计(&R)")},
-      {"actionReopenLast", tr("恢复上次的表(&L)")},
+      {"menuReopenLast", tr("恢复上次的表(&L)")},
       {"actionSave", tr("保存(&S)")},
       {"actionSaveAs", tr("另存为(&A)…")},
       {"actionPrintPreview", tr("打印预览(&V)…")},
@@ -213,20 +226,12 @@ void MainWindow::fillRecentMenu() {
   recentMenu_->setEnabled(!files.isEmpty());
 }
 
-void MainWindow::updateFileMenu() {
-  recentMenu_->setEnabled(!recentDesigns().isEmpty());
-  findChild<QAction*>(QStringLiteral("actionReopenLast"))->setEnabled(QFileInfo(lastSheetFile_).isFile());
-}
-
-void MainWindow::setLastSheetFile(const QString& file) {
-  lastSheetFile_ = file;
-  updateFileMenu();
-}
-
 void MainWindow::updateTitle() {
   const QString name = file_.isEmpty() ? QString() : QStringLiteral(" — ") + QFileInfo(file_).fileName();
   setWindowTitle(QStringLiteral("Form1") + name + QStringLiteral("[*]"));
-  setWindowModified(form_->design() != saved_);
+  const bool modified = form_->design() != saved_;
+  setWindowModified(modified);
+  followRecovery(modified);
 }
 
 void MainWindow::showDesign(const Design& design, const QString& file) {
@@ -264,7 +269,11 @@ QString MainWindow::askFile(bool saving, const QString& caption, const QString& 
   return dialog.selectedFiles().front();
 }
 
-void MainWindow::newDesign() { showDesign(Design{}, {}); }
+void MainWindow::newDesign() {
+  if (!settleUnsavedWork()) return;
+  showDesign(Design{}, {});
+  stamp_.reset();
+}
 
 void MainWindow::open() {
   const QString file = askFile(false, tr("打开设计"), designFilter(), QStringLiteral("eisheet"));
@@ -278,24 +287,12 @@ bool MainWindow::openDesign(const QString& file) {
                                                 designMessageText(QString::fromStdString(error->message)));
     return false;
   }
+  if (!settleUnsavedWork()) return false;
   takeDesignRow(std::get<Design>(loaded));
   showDesign(std::get<Design>(loaded), QFileInfo(file).absoluteFilePath());
+  stamp_ = stampOf(file_);
   addRecentDesign(file_);
   updateFileMenu();
-  return true;
-}
-
-bool MainWindow::reopenLastSheet() {
-  DesignOrError loaded = loadDesign(lastSheetFile_.toStdString());
-  if (const auto* error = std::get_if<DesignError>(&loaded)) {
-    warn(QStringLiteral("designFileError"), tr("无法恢复上次的表 (the last sheet cannot be reopened)") +
-                                                QStringLiteral("\n\n") + designMessageText(QString::fromStdString(error->message)));
-    updateFileMenu();
-    return false;
-  }
-  showDesign(std::get<Design>(loaded), {});
-  saved_ = Design{};  // not saved to a file yet
-  updateTitle();
   return true;
 }
 
@@ -307,6 +304,11 @@ bool MainWindow::saveAs() {
 }
 
 bool MainWindow::saveDesignTo(const QString& file) {
+  switch (mayOverwrite(file)) {
+    case Overwrite::Yes: break;
+    case Overwrite::SaveAs: return saveAs();
+    case Overwrite::No: return false;
+  }
   const Design design = form_->design();
   if (const auto error = saveDesign(file.toStdString(), design)) {
     warn(QStringLiteral("designFileError"), tr("无法保存设计文件 (the design file cannot be saved)") + QStringLiteral("\n\n") +
@@ -314,6 +316,7 @@ bool MainWindow::saveDesignTo(const QString& file) {
     return false;
   }
   file_ = QFileInfo(file).absoluteFilePath();
+  stamp_ = stampOf(file_);
   saved_ = design;
   addRecentDesign(file_);
   updateFileMenu();
@@ -368,41 +371,6 @@ void MainWindow::about() {
                         "a data sheet for small mains transformers on EI laminations\n\n"
                         "许可证 (licence): MIT\nQt %2")
                          .arg(QStringLiteral(EISHEET_VERSION), QString::fromLatin1(qVersion())));
-}
-
-bool MainWindow::settleUnsavedWork() {
-  const Design now = form_->design();
-  if (now == saved_) return true;
-  if (file_.isEmpty()) {  // ends at once, and is kept
-    if (now == Design{}) return true;
-    if (const QString why = keepLastSheet(lastSheetFile_, now); !why.isEmpty())
-      qWarning("eisheet: the last sheet cannot be kept in %s: %s", qPrintable(lastSheetFile_), qPrintable(why));
-    return true;
-  }
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Form1"),
-                  tr("“%1” 已改动。保存改动吗？").arg(QFileInfo(file_).fileName()),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setObjectName(QStringLiteral("saveChangesQuestion"));
-  box.setInformativeText(tr("不保存，改动就会丢失。"));
-  box.button(QMessageBox::Save)->setText(tr("保存"));
-  box.button(QMessageBox::Discard)->setText(tr("不保存"));
-  box.button(QMessageBox::Cancel)->setText(tr("取消"));
-  box.setDefaultButton(QMessageBox::Save);
-  box.setEscapeButton(QMessageBox::Cancel);
-  switch (box.exec()) {
-    case QMessageBox::Save: return save();  // a failed save keeps the window
-    case QMessageBox::Discard: return true;
-    default: return false;
-  }
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!settleUnsavedWork()) {
-    event->ignore();
-    return;
-  }
-  form_->finishDataLines();
-  event->accept();
 }
 
 }  // namespace eisheet

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -57,6 +58,7 @@ class DialogScript {
   void tick() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == handled_) return;
+    if (qobject_cast<QFileDialog*>(modal)) return;  // a FileDialogScript's to answer
     handled_ = modal;
     auto* question = qobject_cast<QInputDialog*>(modal);
     auto* message = qobject_cast<QMessageBox*>(modal);

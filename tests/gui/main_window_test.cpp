@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, TheFileMenuHasItsCommandsInOrderWithTheStandardShortcuts)
   QStringList order;
   for (QAction* a : file->actions())
     if (!a->isSeparator()) order << (a->menu() ? a->menu()->objectName() : a->objectName());
-  EXPECT_EQ(order, QStringList({"actionNew", "actionOpen", "menuRecent", "actionReopenLast", "actionSave", "actionSaveAs",
+  EXPECT_EQ(order, QStringList({"actionNew", "actionOpen", "menuRecent", "menuReopenLast", "actionSave", "actionSaveAs",
                                 "actionPrintPreview", "actionPrintTo", "actionExportPdf", "actionExportSpice",
                                 "actionExit"}));
 }
@@ -198,7 +198,9 @@ TEST_F(MainWindowTest, TheTitleNamesTheFileAndMarksChangesAgainstIt) {
   EXPECT_FALSE(window->isWindowModified());
   form().cmdcaculate_Click();  // results and the drawn line differ from the file
   EXPECT_TRUE(window->isWindowModified());
+  DialogScript discard({DialogScript::press(QMessageBox::Discard)});  // the changes to core.eisheet
   window->newDesign();
+  EXPECT_EQ(discard.boxNames(), QStringList{"saveChangesQuestion"});
   EXPECT_EQ(window->windowTitle(), "Form1[*]");
   EXPECT_FALSE(window->isWindowModified());
   EXPECT_EQ(form().design(), Design{});
@@ -304,7 +306,9 @@ TEST_F(MainWindowTest, RecentDesignsKeepTheLastEightThatStillExist) {
                                 "d3.eisheet", "d2.eisheet"}));
   // choosing one opens it
   set(Field::txtH, "99");
+  DialogScript discard({DialogScript::press(QMessageBox::Discard)});  // the changes to d9.eisheet
   recent->actions().at(2)->trigger();
+  EXPECT_EQ(discard.boxNames(), QStringList{"saveChangesQuestion"});
   EXPECT_EQ(window->currentFile(), file("d6.eisheet"));
   EXPECT_EQ(form().fieldText(Field::txtH), "11.5");
   // kept in this test's settings, not the user's

@@ -20,7 +20,7 @@ namespace eisheet::testing {
 class DialogScript {
  public:
   struct Step {
-    enum Kind { Answer, Cancel, CloseMessage, Press, Pass } kind;
+    enum Kind { Answer, Cancel, CloseMessage, Press } kind;
     QString text;  // the answer
     QMessageBox::StandardButton button = QMessageBox::NoButton;  // the message box's button to press
   };
@@ -28,8 +28,6 @@ class DialogScript {
   static Step cancel() { return {Step::Cancel, {}}; }
   static Step closeMessage() { return {Step::CloseMessage, {}}; }
   static Step press(QMessageBox::StandardButton button) { return {Step::Press, {}, button}; }
-  // Leaves the dialog to another script (a file dialog to a FileDialogScript).
-  static Step pass() { return {Step::Pass, {}}; }
 
   explicit DialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {
     timer_.setInterval(5);
@@ -78,7 +76,6 @@ class DialogScript {
       return;
     }
     const Step step = steps_[next_++];
-    if (step.kind == Step::Pass) return;
     if (question && step.kind == Step::Answer) {
       question->setTextValue(step.text);
       question->accept();

@@ -1744,10 +1744,6 @@ Qt %2</translation>
         <translation>Circuit &amp;model…</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>开始时钢号表文件无法读取，它仍保持原样。用这些钢号替换它吗？
 
 %1</source>

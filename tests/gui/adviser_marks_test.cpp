@@ -17,6 +17,7 @@
 #include <QtCharts/QValueAxis>
 #include <memory>
 
+#include "adviser_dialog_fixture.h"
 #include "adviser_dialog/adviser_dialog.h"
 #include "adviser_dialog/adviser_model.h"
 #include "sheet_checks/adviser_limits_settings.h"
@@ -25,24 +26,11 @@
 namespace eisheet {
 namespace {
 
-class AdviserMarksTest : public ::testing::Test {
+class AdviserMarksTest : public testing::AdviserDialogFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    storeAdviserLimits({});
-    form = std::make_unique<Form1>(PrintTargets{{dir.filePath("lines.pdf")}, {dir.filePath("image.pdf")}});
-    form->setFieldText(Field::cboU02, "12");
-    form->setFieldText(Field::txtI2, "2");
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->openCoreAdviser();
-    dialog = form->findChild<AdviserDialog*>(QStringLiteral("coreAdviser"));
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->ready(); }, 10000));
-  }
   void TearDown() override {
     if (dialog) dialog->reject();
-    storeAdviserLimits({});
+    AdviserDialogFixture::TearDown();
   }
   QXYSeries* series(const char* view, const char* name) const {
     for (QAbstractSeries* s : dialog->findChild<QChartView*>(view)->chart()->series())
@@ -61,10 +49,6 @@ class AdviserMarksTest : public ::testing::Test {
   static QString named(const CoreCandidate& c) {
     return QStringLiteral("EI-%1 × %2 mm").arg(QString::fromStdString(c.size), QString::fromStdString(c.stack));
   }
-
-  QTemporaryDir dir;
-  std::unique_ptr<Form1> form;
-  AdviserDialog* dialog = nullptr;
 };
 
 TEST_F(AdviserMarksTest, EachChartMarksByItsOwnLimitWithTheMeetingOnTop) {

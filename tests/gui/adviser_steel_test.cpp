@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "adviser/steel_adviser.h"
+#include "adviser_dialog_fixture.h"
 #include "adviser_dialog/adviser_dialog.h"
 #include "adviser_dialog/adviser_model.h"
 #include "calc/numbers.h"
@@ -25,36 +26,12 @@
 namespace eisheet {
 namespace {
 
-class AdviserSteelTest : public ::testing::Test {
+class AdviserSteelTest : public testing::AdviserDialogFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    storeAdviserLimits({});
-    form = std::make_unique<Form1>(PrintTargets{{dir.filePath("lines.pdf")}, {dir.filePath("image.pdf")}});
-    form->setFieldText(Field::cboU02, "12");
-    form->setFieldText(Field::txtI2, "2");
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->openCoreAdviser();
-    dialog = form->findChild<AdviserDialog*>(QStringLiteral("coreAdviser"));
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->ready(); }, 10000));
-  }
-  void TearDown() override { storeAdviserLimits({}); }
-  DesignSheet sheet() const {
-    DesignSheet s;
-    s.setText(Field::cboU02, "12");
-    s.setText(Field::txtI2, "2");
-    return s;
-  }
   void fromSteel(const char* grade) {
     dialog->chooseSteel(std::string(grade));
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->ready(); }, 60000));
   }
-
-  QTemporaryDir dir;
-  std::unique_ptr<Form1> form;
-  AdviserDialog* dialog = nullptr;
 };
 
 TEST_F(AdviserSteelTest, EveryCoreDesignedFromTheSteelWithItsFluxAndCurrentDensity) {

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
   eisheet::MainWindow window(eisheet::PrintTargets{{home.filePath(QStringLiteral("lines.pdf"))},
                                                    {home.filePath(QStringLiteral("image.pdf"))}});
-  window.setLastSheetFile(home.filePath(QStringLiteral("last-sheet.eisheet")));
+  window.setDataFolder(home.path());
   window.show();
   if (!window.openDesign(design)) {
     std::fprintf(stderr, "preview_open: cannot open %s\n", qPrintable(design));

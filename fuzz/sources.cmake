@@ -8,3 +8,6 @@ foreach(source IN ITEMS
     sheet_ops.cpp seeds.cpp)
   list(APPEND EISHEET_SHEET_OPS_SOURCES "${CMAKE_CURRENT_LIST_DIR}/${source}")
 endforeach()
+
+# The properties of the lamination table's CSV import, shared by its fuzzer and engine_tests.
+set(EISHEET_CSV_IMPORT_CHECKS_SOURCES "${CMAKE_CURRENT_LIST_DIR}/csv_import_checks.cpp")

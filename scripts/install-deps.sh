@@ -11,7 +11,8 @@ test_packages=(libgtest-dev libbenchmark-dev poppler-utils cups cups-client cups
                clang-14 libclang-rt-14-dev xvfb xauth python3
                desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db groff-base
                dpkg-dev file lintian
-               valgrind hyperfine time dbus)  # bench/startup.sh
+               valgrind hyperfine time dbus  # bench/startup.sh
+               ngspice)  # the circuit model's check (tests/spice)
 
 packages=("${run_packages[@]}")
 [ "${1:-run}" = "test" ] && packages+=("${test_packages[@]}")

@@ -113,9 +113,9 @@ TEST(AdviserJudgement, MeasuredValuesScaledByCoreWeight) {
   const DesignSheet own = sheetWith({{"txtPc", "2"}, {"txtI7", "17"}});
   const MeasuredValues scaled = scaledMeasurements(own, "35", "10.56");
   EXPECT_TRUE(scaled.scaled);
-  EXPECT_EQ(scaled.txtPc, numberText(2 * (0.06 / 0.044)));
-  EXPECT_EQ(scaled.txtPc.substr(0, 6), "2.7272");
-  EXPECT_EQ(scaled.txtI7.substr(0, 7), "23.1818");
+  // Written with 4 significant digits, as a person would enter a measured value.
+  EXPECT_EQ(scaled.txtPc, "2.727");
+  EXPECT_EQ(scaled.txtI7, "23.18");
   const MeasuredValues same = scaledMeasurements(own, "28", "11.5");
   EXPECT_TRUE(same.scaled);
   EXPECT_EQ(same.txtPc, "2");
@@ -133,6 +133,7 @@ TEST(AdviserJudgement, MeasuredValuesScaledByCoreWeight) {
       {"own stack negative", {{"txtH", "-5"}}},
       {"own stack not a number", {{"txtH", ""}}},
       {"own weight cut to 0", {{"txtH", "0.01"}}},
+      {"own weight beyond double range", {{"txtH", "1.7976931348623157e308"}}},
       {"iron loss not a number", {{"txtPc", "abc"}}},
       {"no-load current not a number", {{"txtI7", ""}}},
   };
@@ -172,6 +173,13 @@ TEST(AdviserJudgement, SweptRowsAreTheSheetsOfTheScaledSteps) {
     EXPECT_EQ(row.judgement.efficiency, judged.efficiency) << i;
   }
   EXPECT_NE(rows[153].txtI7, "17") << "the largest core draws more magnetising current";
+  // Every scaled text has at most 4 significant digits (149.5, not 149.522727272727).
+  for (const CandidateRow& row : rows)
+    for (const std::string& text : {row.txtPc, row.txtI7}) {
+      double value = 0;
+      ASSERT_EQ(readNumber(text, value), ReadStatus::Ok) << text;
+      EXPECT_EQ(text, significantText(value, 4)) << row.candidate.size << " x " << row.candidate.stack;
+    }
   for (const CandidateRow& row : sweepCandidates(sheetWith({{"cboEI", "30"}}), std::nullopt))
     EXPECT_FALSE(row.scaled);
 }

@@ -56,7 +56,7 @@ TEST(BatchAdvise, RowsOfTheDefaultSheet) {
   EXPECT_EQ(row["meets"], false);
   EXPECT_EQ(row["misses"], json({"regulation"}));
   EXPECT_EQ(row["txtPc"], "0");
-  EXPECT_EQ(row["txtI7"], "16.6136363636364") << "17 mA × 0.043 / 0.044";
+  EXPECT_EQ(row["txtI7"], "16.61") << "17 mA × 0.043 / 0.044, 4 significant digits";
   EXPECT_EQ(row["scaled"], true);
   EXPECT_EQ(advice[0]["size"], "35");
   EXPECT_EQ(advice[0]["stack"], "17.28");

@@ -53,7 +53,12 @@ TEST(BatchChecks, TheSheetAsItStandsJudged) {
   EXPECT_EQ(keys, (std::vector<std::string>{"size", "stack", "fits", "TextK1", "TextK2", "txtB", "txtW1", "txtI1",
                                             "txtPm", "txtU21", "txtG11", "copper", "total", "error", "regulation",
                                             "loss", "efficiency", "rise", "meets", "misses", "txtPc", "txtI7",
-                                            "scaled"}));
+                                            "scaled", "missingIronLoss"}));
+  // txtPc 0: EI-35 × 15 of M800-50A at 1.9 T, 8.12 W/kg × 1.2 × (1032.5 − 300.3) mm² × 15 mm ×
+  // 0.95 × 7650 kg/m³ = 0.7778 W.
+  EXPECT_EQ(checks["missingIronLoss"], json({{"steel", "M800-50A"}, {"Pfe", "0.7778"}}));
+  EXPECT_TRUE(batch({"cboEI=35", "txtH=15", "txtPc=0.5", "checks"}).j["checks"]["missingIronLoss"].is_null())
+      << "a measured iron loss is not missing";
   // The limits before the step judge it; relaxed, the same sheet meets them.
   const Result relaxed = batch({"cboEI=35", "txtH=15", "cboU02=12", "txtI2=2", "--max-regulation=156.83",
                                 "--max-rise=216.3", "checks"});

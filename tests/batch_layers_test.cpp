@@ -34,17 +34,25 @@ json layersOf(const std::vector<std::string>& args, int status = 0) {
 
 TEST(BatchLayers, TheDefaultSheetAfterItsImplicitCalculate) {
   // The JSON as the program prints it: whole numbers as integers, the rest as the sheet writes them.
+  // The default settings: 1 mm free at each end, 0.03 mm between layers, 0.1 mm between windings.
+  // P1: Int((6.2 − 2) / 0.066) = 63 a layer, 94 layers, 94 × 0.066 + 93 × 0.03 = 8.994 > 4.55.
   const Result r = run({"layers"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(json::parse(r.out)["layers"].dump(),
-            R"({"areas":[{"build":4.224,"depth":4.55,"fits":true,"length":6.2,"name":"primary",)"
-            R"("windings":[{"build":4.224,"diameter":0.066,"layers":64,"perLayer":93,"strands":1,"turns":5906,"winding":"P1"}]},)"
-            R"({"build":4.212,"depth":4.55,"fits":true,"length":6.2,"name":"secondary",)"
-            R"("windings":[{"build":4.212,"diameter":0.324,"layers":13,"perLayer":19,"strands":1,"turns":242,"winding":"S1"}]}],)"
-            R"("fits":true,"layerInsulation":0,"margin":0,"windingInsulation":0})");
+            R"({"areas":[{"build":8.994,"depth":4.55,"fits":false,"length":6.2,"name":"primary",)"
+            R"("windings":[{"build":8.994,"diameter":0.066,"layers":94,"perLayer":63,"strands":1,"turns":5906,"winding":"P1"}]},)"
+            R"({"build":7.404,"depth":4.55,"fits":false,"length":6.2,"name":"secondary",)"
+            R"("windings":[{"build":7.404,"diameter":0.324,"layers":21,"perLayer":12,"strands":1,"turns":242,"winding":"S1"}]}],)"
+            R"("fits":false,"layerInsulation":0.03,"margin":1,"windingInsulation":0.1})");
   EXPECT_NE(r.out.find(R"("layers": {
-    "fits": true,
-    "margin": 0,)"), std::string::npos) << "keys in the order documented";
+    "fits": false,
+    "margin": 1,)"), std::string::npos) << "keys in the order documented";
+  // Without margin and insulation the sheet's wire fills the areas to 90 %.
+  const json bare = layersOf({"--margin=0", "--layer-insulation=0", "--winding-insulation=0", "layers"});
+  EXPECT_EQ(bare["areas"][0]["build"], 4.224);
+  EXPECT_EQ(bare["areas"][0]["windings"][0]["perLayer"], 93);
+  EXPECT_EQ(bare["areas"][1]["build"], 4.212);
+  EXPECT_EQ(bare["fits"], true);
   EXPECT_EQ(json::parse(r.out)["fields"]["TextK1"], "0.91") << "the sheet as without layers";
 }
 
@@ -62,13 +70,13 @@ TEST(BatchLayers, OptionsApplyToTheLaterLayersSteps) {
   EXPECT_EQ(before["fits"], false);
 
   const json after = layersOf({"layers", "--margin=0.5"});
-  EXPECT_EQ(after["margin"], 0) << "an option after the last layers step changes nothing";
+  EXPECT_EQ(after["margin"], 1) << "an option after the last layers step changes nothing";
   const json last = layersOf({"calculate", "layers", "--margin=0.5", "layers"});
   EXPECT_EQ(last["margin"], 0.5) << "the last layers step is the one printed";
 }
 
 TEST(BatchLayers, TheSingleSectionBobbinHasOneArea) {
-  const json l = layersOf({"opt8", "--winding-insulation=0.1", "layers"});
+  const json l = layersOf({"opt8", "--margin=0", "--layer-insulation=0", "--winding-insulation=0.1", "layers"});
   ASSERT_EQ(l["areas"].size(), 1u);
   EXPECT_EQ(l["areas"][0]["name"], "all");
   EXPECT_EQ(l["areas"][0]["length"], 14.9);
@@ -78,7 +86,7 @@ TEST(BatchLayers, TheSingleSectionBobbinHasOneArea) {
 }
 
 TEST(BatchLayers, AnswerOneFitsByLayersWhereTheSheetSaysNo) {
-  const Result r = run({"opt9", "--answer=1", "layers"});
+  const Result r = run({"opt9", "--answer=1", "--margin=0", "--layer-insulation=0", "--winding-insulation=0", "layers"});
   ASSERT_EQ(r.status, 0);
   const json j = json::parse(r.out);
   EXPECT_EQ(j["drawn"], json::array({"绕不下"}));

@@ -85,6 +85,19 @@ for lang in ([], ["--lang=en"]):
     if child.stderr.read():
         fail(f"{lang}: something on stderr")
 
+# A NUL byte is never JSON: the line is refused, naming its offset, however clean the JSON before it.
+lines = [(b'[]\0{\n', "the line is not JSON (a NUL byte at offset 2)"),
+         (b'["calculate"]\0\n', "the line is not JSON (a NUL byte at offset 13)"),
+         (b'[\0"calculate"]\n', "the line is not JSON (a NUL byte at offset 1)")]
+run = subprocess.run([eisheet, "--batch-lines"], input=b"".join(line for line, _ in lines), capture_output=True)
+answers = run.stdout.decode().splitlines()
+if run.returncode != 0 or len(answers) != len(lines):
+    fail(f"lines with a NUL: exit {run.returncode}, {len(answers)} answers: {run.stdout[:300]}")
+for (line, expected), answer in zip(lines, answers):
+    got = json.loads(answer)
+    if got.get("status") != 2 or expected not in got.get("usage", ""):
+        fail(f"{line!r}: not refused with {expected!r}: {answer[:200]}")
+
 # English where --lang=en says so, as --batch.
 child = subprocess.run([eisheet, "--lang=en", "--batch-lines"], input='["opt12"]\n', capture_output=True, text=True)
 if not json.loads(child.stdout)["printed"][1].startswith("  Flux density"):

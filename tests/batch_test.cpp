@@ -96,10 +96,12 @@ TEST(Batch, UsageErrorsPrintNothingOnStdout) {
   EXPECT_NE(runArgs({"txtFoo=1"}).err.find("txtFoo"), std::string::npos);
 }
 
-TEST(Batch, InvalidUtf8IsReplacedNotFatal) {
+// A text that is not UTF-8 would come out as U+FFFD: the step is refused instead.
+TEST(Batch, InvalidUtf8IsAUsageError) {
   const BatchResult r = runArgs({"Text3=\xff\xfe", "calculate"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NO_THROW(r.parsed());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "eisheet: step \"Text3=\\xff\\xfe\" is not UTF-8 (byte 6)\n");
 }
 
 // Each fixture is a batch run with its expected outcome: "step ARG" lines, then

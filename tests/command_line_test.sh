@@ -36,6 +36,9 @@ check "batch steps untouched" 0 '"drawn": \[\]'  ''                         --ba
 check "batch with a file"  2 ''                  '--batch takes its steps alone' "$designs/notes.eisheet" --batch
 check "pdf without file"   2 ''                  'needs the design FILE'    --pdf="$tmp/x.pdf"
 check "pdf of a bad file"  1 ''                  '"/nonexistent.eisheet": cannot be read' --pdf="$tmp/x.pdf" /nonexistent.eisheet
+{ cat "$designs/no_fit.eisheet"; printf '\0 not json at all {{{'; } >"$tmp/nul.eisheet"
+check "pdf of a file with a NUL" 1 '' "^eisheet: --pdf: \"$tmp/nul.eisheet\": not JSON: a NUL byte at offset $(stat -c %s "$designs/no_fit.eisheet")\$" \
+      --lang=en --pdf="$tmp/x.pdf" "$tmp/nul.eisheet"
 check "pdf to a bad place" 1 ''                  '"/nonexistent/x.pdf"'     --pdf=/nonexistent/x.pdf "$designs/no_fit.eisheet"
 # One language per run: Chinese unless --lang=en (a design file's fault with the engine's own
 # words beside it, as the batch mode prints them), English all through with it.
@@ -70,9 +73,10 @@ if command -v pdftotext >/dev/null; then
     case "$text" in *"$expected"*) ;; *) fail "--pdf: \"$expected\" not in the PDF" ;; esac
   done
   pdffonts "$tmp/sheet.pdf" | tail -n +3 | awk '$(NF-4) != "yes" {bad=1} END {exit bad}' || fail "--pdf: a font not embedded"
-  # page 2 from one Calculate of the design: worked_35 winds P1 in 48 layers of 79 turns
+  # page 2 from one Calculate of the design, with the default end margin and insulations:
+  # worked_35 winds P1 in 66 layers of Int((7.4 - 2) / 0.093) = 58 turns, 8.088 mm > 5.5 mm
   buildup=$(pdftotext -f 2 -l 2 -enc UTF-8 "$tmp/sheet.pdf" - | tr -d ' \n')
-  for expected in 绕组排布 按层能绕下 P1：3773匝，48层，每层79匝 S1：206匝，13层，每层17匝; do
+  for expected in 绕组排布 按层绕不下 端空1mm，层间绝缘0.03mm，绕组间绝缘0.1mm P1：3773匝，66层，每层58匝 S1：206匝，18层，每层12匝; do
     case "$buildup" in *"$expected"*) ;; *) fail "--pdf: \"$expected\" not on page 2" ;; esac
   done
   [ "$(pdfimages -list "$tmp/sheet.pdf" | tail -n +3 | wc -l)" = 0 ] || fail "--pdf: an image in the PDF"
@@ -90,6 +94,106 @@ if command -v pdftotext >/dev/null; then
   case "$(pdftotext -f 2 -l 2 -enc UTF-8 "$tmp/own.pdf" - | tr -d ' \n')" in
     *"Windingbuild-up"*"P1:"*) ;; *) fail "--pdf of a user size: no build-up on page 2" ;; esac
 fi
+
+# --pdf never writes over the design it reads, nor over a file that is not a PDF: status 2, the
+# file as it was. The space form "--pdf a.eisheet b.eisheet" takes a.eisheet as the PDF.
+mkdir -p "$tmp/guard" && cd "$tmp/guard" || exit 1
+cp "$designs/worked_35.eisheet" a.eisheet && cp "$designs/no_fit.eisheet" b.eisheet
+ln -s a.eisheet design-link.pdf && ln a.eisheet design-hard.pdf && printf 'notes\n' >notes.pdf
+sums=$(cksum a.eisheet b.eisheet notes.pdf)
+# name | stderr pattern | arguments...
+refused() {
+  local name="$1" err="$2"
+  shift 2
+  check "pdf refused: $name" 2 '' "$err" "$@"
+  [ "$(cksum a.eisheet b.eisheet notes.pdf)" = "$sums" ] || fail "pdf refused: $name: a file was changed"
+}
+refused "the design itself"      'would overwrite the design file "a\.eisheet" it reads' --pdf=a.eisheet a.eisheet
+refused "the design by a symlink" 'would overwrite the design file "a\.eisheet"'        --pdf=design-link.pdf a.eisheet
+refused "the design by a hard link" 'would overwrite the design file "a\.eisheet"'      --pdf=design-hard.pdf a.eisheet
+refused "the space form"         'PDF named as a design file, "a\.eisheet".*--pdf=OUT\.pdf FILE' --pdf a.eisheet b.eisheet
+refused "a new design's name"    'PDF named as a design file, "new\.eisheet"'            --pdf=new.eisheet a.eisheet
+refused "a file not a PDF"       'would overwrite "notes\.pdf", which is not a PDF'      --pdf=notes.pdf a.eisheet
+[ ! -e new.eisheet ] || fail "pdf refused: new.eisheet was written"
+# an earlier PDF and an empty file are written over; the space form with a PDF's name works
+: >empty.pdf && check "pdf over an empty file" 0 '' '' --pdf=empty.pdf a.eisheet
+check "pdf over a PDF"           0 '' ''  --pdf=empty.pdf b.eisheet
+check "pdf, the space form"      0 '' ''  --pdf spaced.pdf a.eisheet
+for pdf in empty.pdf spaced.pdf; do [ "$(head -c 5 "$pdf")" = "%PDF-" ] || fail "pdf: $pdf is no PDF"; done
+cd - >/dev/null || exit 1
+
+# --pdf=- writes the PDF to stdout, to be piped; a failed write there is an error with a message
+"${nodisplay[@]}" "$eisheet" --pdf=- "$designs/worked_35.eisheet" 2>"$tmp/err" >"$tmp/piped.pdf" ||
+  fail "--pdf=-: exit $?: $(cat "$tmp/err")"
+[ ! -s "$tmp/err" ] || fail "--pdf=-: stderr: $(cat "$tmp/err")"
+[ "$(head -c 5 "$tmp/piped.pdf")" = "%PDF-" ] || fail "--pdf=-: no PDF on stdout"
+[ ! -e ./- ] || fail "--pdf=-: a file named - was written"
+if command -v pdfinfo >/dev/null; then
+  "${nodisplay[@]}" "$eisheet" --pdf=- "$designs/worked_35.eisheet" 2>/dev/null | pdfinfo - >"$tmp/info" 2>&1
+  grep -qE '^Pages: +2$' "$tmp/info" || fail "--pdf=- through a pipe: $(cat "$tmp/info")"
+fi
+"${nodisplay[@]}" "$eisheet" --pdf=- "$designs/worked_35.eisheet" >/dev/full 2>"$tmp/err"
+status=$?
+[ "$status" -eq 1 ] || fail "--pdf=- onto /dev/full: exit $status"
+grep -qE '^eisheet: --pdf: 标准输出：无法写入：' "$tmp/err" || fail "--pdf=- onto /dev/full: $(cat "$tmp/err")"
+"${nodisplay[@]}" "$eisheet" --lang=en --pdf=- "$designs/worked_35.eisheet" >/dev/full 2>"$tmp/err"
+grep -qE '^eisheet: --pdf: standard output: cannot be written: ' "$tmp/err" || fail "--pdf=-, English: $(cat "$tmp/err")"
+# a reader that has gone, SIGPIPE ignored: the write fails and the run ends with 1
+(trap '' PIPE; "${nodisplay[@]}" "$eisheet" --pdf=- "$designs/worked_35.eisheet" 2>"$tmp/err" | head -c 1 >/dev/null
+ exit "${PIPESTATUS[0]}")
+status=$?
+[ "$status" -eq 1 ] || fail "--pdf=- to a closed pipe: exit $status"
+grep -q '标准输出' "$tmp/err" || fail "--pdf=- to a closed pipe: $(cat "$tmp/err")"
+
+# --pdf's build-up settings as options, each one not given as the window's dialog last left it
+if command -v pdftotext >/dev/null; then
+  mkdir -p "$tmp/remembered/eisheet"
+  printf '[buildUp]\nmargin=0.5\nlayerInsulation=0.02\nwindingInsulation=0.1\n' >"$tmp/remembered/eisheet/eisheet.conf"
+  conf_before=$(cksum <"$tmp/remembered/eisheet/eisheet.conf")
+  # config | expected on page 2 | options...
+  while IFS='|' read -r config expected options; do
+    # shellcheck disable=SC2086
+    XDG_CONFIG_HOME="$tmp/$config" "${nodisplay[@]}" "$eisheet" --pdf="$tmp/options.pdf" $options \
+      "$designs/worked_35.eisheet" 2>"$tmp/err" || fail "--pdf $options: exit $?: $(cat "$tmp/err")"
+    case "$(pdftotext -f 2 -l 2 -enc UTF-8 "$tmp/options.pdf" - | tr -d ' \n')" in
+      *"$expected"*) ;; *) fail "--pdf $options ($config): \"$expected\" not on page 2" ;; esac
+  done <<'CASES'
+none|端空1mm，层间绝缘0.03mm，绕组间绝缘0.1mm
+none|端空0.5mm，层间绝缘0.02mm，绕组间绝缘0.1mm|--margin=0.5 --layer-insulation=0.02 --winding-insulation=0.1
+none|P1：3773匝，56层，每层68匝|--margin=0.5 --layer-insulation=0.02 --winding-insulation=0.1
+remembered|端空0.5mm，层间绝缘0.02mm，绕组间绝缘0.1mm|
+remembered|端空0mm，层间绝缘0mm，绕组间绝缘0mm|--margin=0 --layer-insulation=0 --winding-insulation=0
+remembered|端空1.5mm，层间绝缘0.02mm，绕组间绝缘0.1mm|--margin 1.5
+remembered|端空0.5mm，层间绝缘0.05mm，绕组间绝缘0mm|--layer-insulation=0.05 --winding-insulation=0
+CASES
+  [ "$(cksum <"$tmp/remembered/eisheet/eisheet.conf")" = "$conf_before" ] || fail "--pdf --margin changed the remembered settings"
+fi
+# bad values are usage errors, worded as the batch words them
+for bad in -1 abc '' 1,5; do
+  check "pdf --margin=$bad" 2 '' "^eisheet: --margin needs a number >= 0 \\(mm\\), got \"$bad\"" \
+    --pdf="$tmp/bad.pdf" --margin="$bad" "$designs/worked_35.eisheet"
+done
+check "pdf --winding-insulation=x" 2 '' '--winding-insulation needs a number >= 0 \(mm\), got "x"' \
+  --pdf="$tmp/bad.pdf" --winding-insulation=x "$designs/worked_35.eisheet"
+[ ! -e "$tmp/bad.pdf" ] || fail "pdf with a bad option: a PDF was written"
+check "margin without pdf"  2 '' '--margin goes with --pdf'  --margin=1 "$designs/worked_35.eisheet"
+check "margin before batch" 2 '' '--batch takes its steps alone' --margin=1 --batch calculate
+
+# Run without XDG_RUNTIME_DIR (root on a console, a container), --pdf and the window say nothing;
+# a runtime folder that is wrong is still reported. TMPDIR is where Qt then makes its own.
+mkdir -p "$tmp/tmpdir"
+TMPDIR="$tmp/tmpdir" env -u XDG_RUNTIME_DIR "${nodisplay[@]}" "$eisheet" --pdf="$tmp/quiet.pdf" \
+  "$designs/worked_35.eisheet" >"$tmp/out" 2>"$tmp/err" || fail "--pdf without XDG_RUNTIME_DIR: exit $?"
+[ ! -s "$tmp/err" ] || fail "--pdf without XDG_RUNTIME_DIR: stderr: $(cat "$tmp/err")"
+TMPDIR="$tmp/tmpdir" env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$eisheet" \
+  --quit-after-show "$designs/worked_35.eisheet" >"$tmp/out" 2>"$tmp/err" || fail "window without XDG_RUNTIME_DIR: exit $?"
+# (the offscreen platform's own notice is the test's, not the program's)
+grep -v '^This plugin does not support propagateSizeHints()$' "$tmp/err" >"$tmp/err-window"
+[ ! -s "$tmp/err-window" ] || fail "window without XDG_RUNTIME_DIR: stderr: $(cat "$tmp/err-window")"
+chmod 755 "$tmp/tmpdir/runtime-$(id -un)" || fail "no runtime folder made in TMPDIR"
+TMPDIR="$tmp/tmpdir" env -u XDG_RUNTIME_DIR "${nodisplay[@]}" "$eisheet" --pdf="$tmp/quiet.pdf" \
+  "$designs/worked_35.eisheet" >"$tmp/out" 2>"$tmp/err" || fail "--pdf with a wrong runtime folder: exit $?"
+grep -q 'wrong permissions on runtime directory' "$tmp/err" || fail "--pdf: a wrong runtime folder not reported"
 
 # --lang=en changes only the printed data lines' fixed texts and the date (txtRO too); without
 # it the batch is Chinese under any locale, and the JSON keeps its control names and kinds.

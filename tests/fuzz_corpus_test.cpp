@@ -13,6 +13,7 @@
 #include "calc/calculation.h"
 #include "calc/numbers.h"
 #include "commands/calculate.h"
+#include "csv_import_checks.h"
 #include "seeds.h"
 #include "op_text.h"
 #include "sheet_ops.h"
@@ -98,6 +99,21 @@ TEST(FuzzCorpus, TheFoundInputsPassOnlyByTheirLetThrough) {
     EXPECT_NE(outcome.failure.find("run 3 changed the sheet after run 2"), std::string::npos) << f.file << ": " << outcome.failure;
     EXPECT_NE(outcome.failure.find(f.moved), std::string::npos) << f.file << ": " << outcome.failure;
   }
+}
+
+// The CSV import's seeds keep the import's properties: a spreadsheet's and the program's own
+// exports are taken, and the faults a designer makes are refused.
+TEST(FuzzCorpus, TheCsvCorpusKeepsTheImportsProperties) {
+  std::size_t taken = 0, refused = 0;
+  for (const auto& entry : fs::directory_iterator(EISHEET_CSV_CORPUS)) {
+    const auto bytes = readFile(entry.path());
+    const fuzz::CsvImportOutcome outcome =
+        fuzz::checkCsvImport(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    EXPECT_FALSE(outcome.broken) << entry.path().filename().string() << ": " << *outcome.broken;
+    ++(outcome.taken ? taken : refused);
+  }
+  EXPECT_GE(taken, 4u);
+  EXPECT_GE(refused, 4u);
 }
 
 // Engines broken on purpose: each must be caught by the checks.

@@ -2,6 +2,7 @@
 // and one user size worked through a sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -147,6 +148,51 @@ TEST(UserCoreFile, ReadsAndWritesBackByteForByte) {
   }());
   EXPECT_EQ(rows[1].windowHeight, 20.5);
   EXPECT_EQ(writeCoreTable(rows), bytes);
+}
+
+// The example of README's lamination table, as a reader copies it: its one JSON block that is a
+// lamination table.
+std::string readmeLaminationExample() {
+  const std::string readme = bytesOf(EISHEET_README);
+  for (std::size_t at = readme.find("```json\n"); at != std::string::npos; at = readme.find("```json\n", at + 1)) {
+    const std::size_t begin = at + 8, end = readme.find("\n```", begin);
+    if (end == std::string::npos) break;
+    const std::string block = readme.substr(begin, end - begin + 1);
+    if (block.find("\"eisheet laminations\"") != std::string::npos) return block;
+  }
+  return {};
+}
+
+TEST(UserCoreFile, TheReadmesExampleLoadsAndIsInTheProportionsOfTheBuiltInRows) {
+  const std::string example = readmeLaminationExample();
+  ASSERT_FALSE(example.empty()) << "no lamination table in a json block of " << EISHEET_README;
+  const std::vector<UserCore> rows = rowsOf(parseCoreTable(example));
+  ASSERT_EQ(rows.size(), 1u);
+  const UserCore& row = rows.front();
+  // Each proportion of the example lies within those of the fourteen built-in rows.
+  using Proportion = double (*)(const UserCore&, BobbinShape);
+  const std::pair<const char*, Proportion> proportions[] = {
+      {"tubeWidth / tongueWidth", [](const UserCore& r, BobbinShape s) { return r.bobbin(s).tubeWidth / r.tongueWidth; }},
+      {"holeWidth / tongueWidth", [](const UserCore& r, BobbinShape s) { return r.bobbin(s).holeWidth / r.tongueWidth; }},
+      {"windingDepth / windowWidth",
+       [](const UserCore& r, BobbinShape s) { return r.bobbin(s).windingDepth / r.windowWidth; }},
+      {"sections / windowHeight",
+       [](const UserCore& r, BobbinShape s) {
+         return (r.bobbin(s).sectionLength + r.bobbin(s).secondSectionLength) / r.windowHeight;
+       }},
+      {"windowHeight / tongueWidth", [](const UserCore& r, BobbinShape) { return r.windowHeight / r.tongueWidth; }},
+      {"windowWidth / tongueWidth", [](const UserCore& r, BobbinShape) { return r.windowWidth / r.tongueWidth; }},
+  };
+  const std::vector<UserCore> builtIn = builtInRowsUnderOtherKeys();
+  for (BobbinShape shape : {BobbinShape::Sleeve, BobbinShape::SingleSection, BobbinShape::DoubleSection}) {
+    for (const auto& [name, proportion] : proportions) {
+      double least = proportion(builtIn.front(), shape), most = least;
+      for (const UserCore& r : builtIn) least = std::min(least, proportion(r, shape)), most = std::max(most, proportion(r, shape));
+      const double own = proportion(row, shape);
+      EXPECT_TRUE(own >= least && own <= most)
+          << shapeName(shape) << ": " << name << " " << own << ", the built-in rows' " << least << " … " << most;
+    }
+  }
 }
 
 TEST(UserCoreFile, BadFilesAreRefusedWithTheirFaultAndLeaveTheTableAsItWas) {

@@ -108,6 +108,33 @@
     </message>
 </context>
 <context>
+    <name>CircuitModel</name>
+    <message>
+        <source>没有电路模型：表还没有计算。</source>
+        <translation>No circuit model: the sheet has not been calculated.</translation>
+    </message>
+    <message>
+        <source>没有电路模型：计算停止了（%1）。</source>
+        <translation>No circuit model: the calculation stopped (%1).</translation>
+    </message>
+    <message>
+        <source>没有电路模型：绕不下（%1），表没有负载电压。</source>
+        <translation>No circuit model: the windings do not fit (%1), the sheet has no load voltages.</translation>
+    </message>
+    <message>
+        <source>没有电路模型：%1 或它下面的绕组按层绕不下（一层放不下一匝）。</source>
+        <translation>No circuit model: %1 or a winding below it cannot be wound in layers (not one turn fits a layer).</translation>
+    </message>
+    <message>
+        <source>没有电路模型：%1 不是正的有限数（%2）。</source>
+        <translation>No circuit model: %1 is not a positive finite number (%2).</translation>
+    </message>
+    <message>
+        <source>没有电路模型：%1 的漏感（%2 H）不小于 Lm。</source>
+        <translation>No circuit model: the leakage inductance of %1 (%2 H) is not below Lm.</translation>
+    </message>
+</context>
+<context>
     <name>DataLines</name>
     <message>
         <source>  负载磁通密度   B=</source>
@@ -185,6 +212,22 @@
         <translation>cannot be saved: %1</translation>
     </message>
     <message>
+        <source>该文件是只读的</source>
+        <translation>it is read-only</translation>
+    </message>
+    <message>
+        <source>该文件不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>该路径是文件夹</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>无法建立其文件夹：%1</source>
+        <translation>its folder cannot be made: %1</translation>
+    </message>
+    <message>
         <source>是文件夹，不是设计文件</source>
         <translation>is a folder, not a design file</translation>
     </message>
@@ -209,6 +252,10 @@
         <translation>not JSON: a number beyond range</translation>
     </message>
     <message>
+        <source>不是 JSON：第 %1 字节是 NUL 字节</source>
+        <translation>not JSON: a NUL byte at offset %1</translation>
+    </message>
+    <message>
         <source>不是 JSON：%1</source>
         <translation>not JSON: %1</translation>
     </message>
@@ -219,6 +266,10 @@
     <message>
         <source>不是设计文件：不是 JSON 对象</source>
         <translation>not a design file: not a JSON object</translation>
+    </message>
+    <message>
+        <source>不是设计文件：%1 出现了两次</source>
+        <translation>not a design file: %1 is there twice</translation>
     </message>
     <message>
         <source>不是设计文件：“format” 不是 “%1”</source>
@@ -726,6 +777,10 @@
         <translation>&quot;%1&quot;: cannot be written: %2</translation>
     </message>
     <message>
+        <source>标准输出：无法写入：%1</source>
+        <translation>standard output: cannot be written: %1</translation>
+    </message>
+    <message>
         <source>PDF 的页面无法绘制</source>
         <translation>the pages of the PDF cannot be drawn</translation>
     </message>
@@ -821,6 +876,21 @@
     </message>
 </context>
 <context>
+    <name>SpiceExport</name>
+    <message>
+        <source>导出 SPICE 模型 (export a SPICE model)</source>
+        <translation>Export a SPICE model</translation>
+    </message>
+    <message>
+        <source>SPICE 模型 (SPICE models) (*.lib *.sub *.cir)</source>
+        <translation>SPICE models (*.lib *.sub *.cir)</translation>
+    </message>
+    <message>
+        <source>无法导出 SPICE 模型 (the SPICE model cannot be written)</source>
+        <translation>The SPICE model cannot be written</translation>
+    </message>
+</context>
+<context>
     <name>eisheet::AdviserCharts</name>
     <message>
         <source>能绕下的铁心：总重与最大调整率</source>
@@ -836,7 +906,7 @@
     </message>
     <message>
         <source>权衡前沿</source>
-        <translation>Trade-off front</translation>
+        <translation>Trade-off</translation>
     </message>
     <message>
         <source>最大调整率 (%)</source>
@@ -859,12 +929,39 @@
         <translation>Meets</translation>
     </message>
     <message>
-        <source>未满足</source>
-        <translation>Misses</translation>
+        <source>超限</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>他项超限</source>
+        <translation>Other</translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %n 个铁心高于纵轴顶端，未画出。</source>
+        <translation>
+            <numerusform>%n more candidate lies above the top of the axis and is not drawn.</numerusform>
+            <numerusform>%n more candidates lie above the top of the axis and are not drawn.</numerusform>
+        </translation>
     </message>
     <message>
         <source>上限</source>
         <translation>Limit</translation>
+    </message>
+    <message>
+        <source>未满足</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>总损耗（铁损与铜损）与总重</source>
+        <translation>Total loss (iron and copper) against weight</translation>
+    </message>
+    <message>
+        <source>损耗</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>总损耗 (W)</source>
+        <translation>Total loss (W)</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1053,34 @@
     <message>
         <source>CSV 文件无法写入：%1</source>
         <translation>The CSV file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>空载值(&amp;N)：</source>
+        <translation>&amp;No-load values:</translation>
+    </message>
+    <message>
+        <source>按比例换算</source>
+        <translation>scaled from this core's</translation>
+    </message>
+    <message>
+        <source>按钢号 %1</source>
+        <translation>from steel %1</translation>
+    </message>
+    <message>
+        <source>铁损与空载电流：由本铁心的实测值按铁心重量之比换算，或按钢号为每个铁心估算（同时选磁通密度与线径）</source>
+        <translation>Iron loss and no-load current: scaled from this core's measured values by the ratio of the core weights, or estimated for each core from a steel grade (which also chooses the flux density and the wire)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>已取消：只算了 %1 / %2 个铁心。</source>
+        <translation>Cancelled: %1 of %2 cores calculated.</translation>
+    </message>
+    <message>
+        <source>%1，B %2 T，J %3 A/mm²，温升 %4 K；铁损 %5 W 与空载电流 %6 mA 按钢号 %7 估算。</source>
+        <translation>%1, B %2 T, J %3 A/mm², rise %4 K; iron loss %5 W and no-load current %6 mA estimated from steel %7.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1201,14 @@
         <source>满足限值的最轻的铁心</source>
         <translation>The lightest core within the limits</translation>
     </message>
+    <message>
+        <source>设计 B (T)</source>
+        <translation>Design B (T)</translation>
+    </message>
+    <message>
+        <source>电流密度 J (A/mm²)</source>
+        <translation>J (A/mm²)</translation>
+    </message>
 </context>
 <context>
     <name>eisheet::BuildUpDialog</name>
@@ -1113,6 +1246,49 @@
     <message>
         <source>尚无计算到填充系数的结果：按“计算”后这里按层画出绕组。</source>
         <translation>No calculation has reached the fill factors yet: after Calculate the windings are drawn here layer by layer.</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::CircuitModelDialog</name>
+    <message>
+        <source>励磁电感 Lm（初级）</source>
+        <translation>Magnetizing inductance Lm (primary)</translation>
+    </message>
+    <message>
+        <source>铁损电阻 Rc</source>
+        <translation>Core-loss resistance Rc</translation>
+    </message>
+    <message>
+        <source>无（铁损为 0）</source>
+        <translation>none (iron loss 0)</translation>
+    </message>
+    <message>
+        <source>漏感 Lσ %1（折算到初级）</source>
+        <translation>Leakage Lσ %1 (referred to the primary)</translation>
+    </message>
+    <message>
+        <source>耦合系数 k %1–%2</source>
+        <translation>Coupling k %1–%2</translation>
+    </message>
+    <message>
+        <source>电阻 %1（工作温度）</source>
+        <translation>Resistance %1 (working temperature)</translation>
+    </message>
+    <message>
+        <source>电路模型</source>
+        <translation>Circuit model</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>复制网表(&amp;C)</source>
+        <translation>&amp;Copy netlist</translation>
     </message>
 </context>
 <context>
@@ -1358,9 +1534,24 @@
     </message>
 </context>
 <context>
+    <name>SheetFileDialog</name>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 文件</source>
+        <translation>%1 File</translation>
+    </message>
+</context>
+<context>
     <name>eisheet::MainWindow</name>
     <message>
-        <source>设计文件 (design files) (*.eisheet)</source>
+        <source>设计文件 (*.eisheet)</source>
         <translation>Design files (*.eisheet)</translation>
     </message>
     <message>
@@ -1424,7 +1615,7 @@
         <translation>The translation cannot be loaded</translation>
     </message>
     <message>
-        <source>打开设计 (open a design)</source>
+        <source>打开设计</source>
         <translation>Open a design</translation>
     </message>
     <message>
@@ -1432,7 +1623,7 @@
         <translation>The design file cannot be opened</translation>
     </message>
     <message>
-        <source>另存为 (save as)</source>
+        <source>另存为</source>
         <translation>Save as</translation>
     </message>
     <message>
@@ -1444,7 +1635,7 @@
         <translation>Printing failed: </translation>
     </message>
     <message>
-        <source>导出 PDF (export a PDF)</source>
+        <source>导出 PDF</source>
         <translation>Export a PDF</translation>
     </message>
     <message>
@@ -1544,6 +1735,102 @@ Qt %2</translation>
         <source>规格 %1 只在这个窗口里用：铁心表的文件无法读取 (size %1 is used in this window only: the lamination table&apos;s file cannot be read)</source>
         <translation>Size %1 is used in this window only: the lamination table&apos;s file cannot be read</translation>
     </message>
+    <message>
+        <source>导出 SPICE 模型(&amp;M)…</source>
+        <translation>Export SPICE &amp;model…</translation>
+    </message>
+    <message>
+        <source>电路模型(&amp;M)…</source>
+        <translation>Circuit &amp;model…</translation>
+    </message>
+    <message>
+        <source>开始时钢号表文件无法读取，它仍保持原样。用这些钢号替换它吗？
+
+%1</source>
+        <translation>The steel grades file could not be read at the start and is left as it is. Replace it with these grades?
+
+%1</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>钢号表未保存：原文件保持原样。可用“导出…”另存。</source>
+        <translation>The steel grades are not saved: the file is left as it is. Export… saves them under another name.</translation>
+    </message>
+    <message>
+        <source>钢号表的模块无法载入：</source>
+        <translation>The steel grades' module cannot be loaded: </translation>
+    </message>
+    <message>
+        <source>钢号表无法读取，只用内置的钢号；文件保持原样。</source>
+        <translation>The steel grades cannot be read; the built-in grades alone are used, and the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>钢号表(&amp;G)…</source>
+        <translation>Steel &amp;grades…</translation>
+    </message>
+    <message>
+        <source>按钢号估算空载值(&amp;E)…</source>
+        <translation>No-load values from the st&amp;eel…</translation>
+    </message>
+    <message>
+        <source>EI-%1 × %2，%3&#xa0;V → %4&#xa0;V</source>
+        <translation>EI-%1 × %2, %3&#xa0;V → %4&#xa0;V</translation>
+    </message>
+    <message>
+        <source>（无法读取）</source>
+        <translation>(cannot be read)</translation>
+    </message>
+    <message>
+        <source>（从未保存）</source>
+        <translation>(never saved)</translation>
+    </message>
+    <message>
+        <source>上次结束时有 %1 张表的改动没有保存。恢复吗？</source>
+        <translation>Unsaved changes to sheets were left when the program last ended: %1. Recover them?</translation>
+    </message>
+    <message>
+        <source>最新的一张在这个窗口里打开，其余的放进“恢复上次的表”。</source>
+        <translation>The newest opens in this window, the others go to “Reopen last sheet”.</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard them</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>这张表无法留作上次的表 (the sheet cannot be kept as the last sheet)</source>
+        <translation>The sheet cannot be kept as the last sheet</translation>
+    </message>
+    <message>
+        <source>另存为设计文件，或者不保存。</source>
+        <translation>Save it as a design file, or discard it.</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>“%1” 在这个窗口打开或保存之后又被写过（也许是另一个窗口）。覆盖它吗？</source>
+        <translation>“%1” has been written since this window opened or saved it (perhaps by another window). Overwrite it?</translation>
+    </message>
+    <message>
+        <source>覆盖，那边写进去的内容就会丢失。</source>
+        <translation>If you overwrite it, what was written there is lost.</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
 </context>
 <context>
     <name>eisheet::SheetChecksLine</name>
@@ -1560,6 +1847,10 @@ Qt %2</translation>
         <translation>efficiency %1 %</translation>
     </message>
     <message>
+        <source>铁损为 0 W；按 %1 约 %2 W</source>
+        <translation>iron loss 0 W; %1 gives about %2 W</translation>
+    </message>
+    <message>
         <source>负载电压低于零</source>
         <translation>load voltage below zero</translation>
     </message>
@@ -1570,6 +1861,227 @@ Qt %2</translation>
     <message>
         <source>按选铁心的限值判断：调整率 ≤ %1 %，温升 ≤ %2 K；温升是自然冷却、静止空气中的估算</source>
         <translation>Judged by the core adviser&apos;s limits: regulation ≤ %1 %, rise ≤ %2 K; the rise is an estimate for natural cooling in still air</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::EstimateDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>冲片和接缝使 EI 铁心的损耗高于钢片本身的倍数</source>
+        <translation>How many times the steel's own loss an EI stack loses, with its stamping and joints</translation>
+    </message>
+    <message>
+        <source>叠装系数(&amp;B)</source>
+        <translation>&amp;Building factor</translation>
+    </message>
+    <message>
+        <source>平均磁路长 (mm)</source>
+        <translation>Mean magnetic path (mm)</translation>
+    </message>
+    <message>
+        <source>按钢号估算空载值</source>
+        <translation>No-load values from the steel</translation>
+    </message>
+    <message>
+        <source>接缝气隙(&amp;G)</source>
+        <translation>Joint &amp;gap</translation>
+    </message>
+    <message>
+        <source>无法估算：%1</source>
+        <translation>No estimate: %1</translation>
+    </message>
+    <message>
+        <source>比损耗 (W/kg)</source>
+        <translation>Specific loss (W/kg)</translation>
+    </message>
+    <message>
+        <source>磁化电流 (mA)</source>
+        <translation>Magnetizing current (mA)</translation>
+    </message>
+    <message>
+        <source>磁场强度有效值 (A/m)</source>
+        <translation>Field strength, rms (A/m)</translation>
+    </message>
+    <message>
+        <source>磁通密度峰值 (T)</source>
+        <translation>Peak flux density (T)</translation>
+    </message>
+    <message>
+        <source>磁通穿过的两处 E–I 接缝，每处的等效气隙</source>
+        <translation>The effective air gap of each of the two E–I joints the flux crosses</translation>
+    </message>
+    <message>
+        <source>空载电流 (mA)</source>
+        <translation>No-load current (mA)</translation>
+    </message>
+    <message>
+        <source>钢号(&amp;S)</source>
+        <translation>&amp;Steel</translation>
+    </message>
+    <message>
+        <source>铁损 %1 W、空载电流 %2 mA 写入表中，然后计算</source>
+        <translation>Writes the iron loss %1 W and the no-load current %2 mA into the sheet, then calculates</translation>
+    </message>
+    <message>
+        <source>铁损 (W)</source>
+        <translation>Iron loss (W)</translation>
+    </message>
+    <message>
+        <source>铁损电流 (mA)</source>
+        <translation>Iron-loss current (mA)</translation>
+    </message>
+    <message>
+        <source>铁重 (kg)</source>
+        <translation>Iron mass (kg)</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::SteelCharts</name>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>比损耗 (W/kg)</source>
+        <translation>Specific loss (W/kg)</translation>
+    </message>
+    <message>
+        <source>比损耗</source>
+        <translation>Specific loss</translation>
+    </message>
+    <message>
+        <source>比损耗与磁通密度峰值</source>
+        <translation>Specific loss against peak flux density</translation>
+    </message>
+    <message>
+        <source>磁化曲线 B(H)</source>
+        <translation>Magnetization curve B(H)</translation>
+    </message>
+    <message>
+        <source>磁化曲线</source>
+        <translation>Magnetization</translation>
+    </message>
+    <message>
+        <source>磁场强度 H (A/m)</source>
+        <translation>Field strength H (A/m)</translation>
+    </message>
+    <message>
+        <source>磁通密度 B (T)</source>
+        <translation>Flux density B (T)</translation>
+    </message>
+    <message>
+        <source>磁通密度峰值 (T)</source>
+        <translation>Peak flux density (T)</translation>
+    </message>
+</context>
+<context>
+    <name>eisheet::SteelGradesDialog</name>
+    <message>
+        <source>两项公式</source>
+        <translation>two-term</translation>
+    </message>
+    <message>
+        <source>内置</source>
+        <translation>built-in</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>厚度 (mm)</source>
+        <translation>Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>叠片系数</source>
+        <translation>Stacking factor</translation>
+    </message>
+    <message>
+        <source>密度 (kg/m³)</source>
+        <translation>Density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>导入了 %1 个钢号，替换了 %2 个同名的。</source>
+        <translation>Imported %1 grades, replaced %2 of the same name.</translation>
+    </message>
+    <message>
+        <source>导入钢号</source>
+        <translation>Import steel grades</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>导出了 %1 个钢号。</source>
+        <translation>Exported %1 grades.</translation>
+    </message>
+    <message>
+        <source>导出钢号</source>
+        <translation>Export steel grades</translation>
+    </message>
+    <message>
+        <source>损耗数据</source>
+        <translation>Loss data</translation>
+    </message>
+    <message>
+        <source>损耗曲线</source>
+        <translation>curves</translation>
+    </message>
+    <message>
+        <source>无法导入：%1</source>
+        <translation>Cannot import: %1</translation>
+    </message>
+    <message>
+        <source>无法导出：%1</source>
+        <translation>Cannot export: %1</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>自有</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>钢号</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>钢号文件 (*.json)</source>
+        <translation>Steel grade files (*.json)</translation>
+    </message>
+    <message>
+        <source>钢号表</source>
+        <translation>Steel grades</translation>
+    </message>
+    <message>
+        <source>钢号表太大，超过 %1 KiB，无法保存。</source>
+        <translation>The steel grades are larger than %1 KiB and cannot be saved.</translation>
     </message>
 </context>
 </TS>

@@ -6,13 +6,14 @@
 #include "calc/numbers.h"
 #include "commands/calculate.h"
 #include "commands/clear.h"
+#include "adviser/sweep_platform.h"
 #include "tables/lamination.h"
 
 namespace eisheet {
 namespace {
 
-// Three Calculates, as a designer presses it after a Clear: the first chooses the turns and wires
-// and writes them into the input fields, the next two calculate with what the runs before wrote.
+// Three Calculates: the first sizes turns and wires, the next two run on the turns and diameters
+// it wrote (B from the whole turns), so that a row is what a re-Calculate of the sheet shows.
 constexpr int kRunsPerCandidate = 3;
 
 void addStacks(std::vector<CoreCandidate>& candidates, const std::string& size, double tongueWidth) {
@@ -27,28 +28,6 @@ std::vector<CoreCandidate> makeCandidates() {
   for (std::size_t i = 0; i < table.size(); ++i) addStacks(candidates, std::string(sizes[i]), table[i].data.tongueWidth);
   return candidates;
 }
-
-// The sweep's platform: no date, nothing kept of the drawing but whether its last line is the
-// fit message, a fixed answer for the section question, nothing printed.
-class SweepPlatform final : public Platform {
- public:
-  explicit SweepPlatform(const std::optional<std::string>& answer) : answer_(answer) {}
-
-  std::string longDate() override { return {}; }
-  void clearDrawing() override { fitDrawn = false; }
-  void drawLine(std::string_view text) override { fitDrawn = text == kFitMessage; }
-  void setDrawingFontSize(int) override {}
-  std::optional<std::string> askSection(std::string_view, bool previousNotANumber) override {
-    if (previousNotANumber) return std::nullopt;  // the same answer would be asked for forever
-    return answer_;
-  }
-  void printLine(std::string_view) override {}
-
-  bool fitDrawn = false;
-
- private:
-  const std::optional<std::string>& answer_;
-};
 
 double gramsOf(const std::string& text) {
   double value = 0;
@@ -147,22 +126,32 @@ std::vector<std::string_view> missedLimits(const CandidateRow& row, const Advise
   return missedLimits(row.fits, row.error.has_value(), row.judgement, limits);
 }
 
-void rankCandidateRows(std::vector<CandidateRow>& rows, const AdviserLimits& limits) {
+std::vector<std::size_t> rankedOrder(std::size_t count, const std::function<const CandidateRow&(std::size_t)>& rowAt,
+                                     const AdviserLimits& limits) {
   auto rank = [&limits](const CandidateRow& row) {
     if (row.error) return 3;
     if (!row.fits) return 2;
     return meetsLimits(row, limits) ? 0 : 1;
   };
   std::vector<std::pair<int, std::size_t>> keys;  // rank, position: each row judged once
-  keys.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(rank(rows[i]), i);
-  std::stable_sort(keys.begin(), keys.end(), [&rows](const auto& a, const auto& b) {
+  keys.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) keys.emplace_back(rank(rowAt(i)), i);
+  std::stable_sort(keys.begin(), keys.end(), [&rowAt](const auto& a, const auto& b) {
     if (a.first != b.first) return a.first < b.first;
-    return a.first != 3 && rows[a.second].total < rows[b.second].total;
+    return a.first != 3 && rowAt(a.second).total < rowAt(b.second).total;
   });
+  std::vector<std::size_t> order;
+  order.reserve(count);
+  for (const auto& key : keys) order.push_back(key.second);
+  return order;
+}
+
+void rankCandidateRows(std::vector<CandidateRow>& rows, const AdviserLimits& limits) {
+  const std::vector<std::size_t> order =
+      rankedOrder(rows.size(), [&rows](std::size_t i) -> const CandidateRow& { return rows[i]; }, limits);
   std::vector<CandidateRow> ranked;
   ranked.reserve(rows.size());
-  for (const auto& key : keys) ranked.push_back(std::move(rows[key.second]));
+  for (std::size_t i : order) ranked.push_back(std::move(rows[i]));
   rows = std::move(ranked);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -89,6 +90,9 @@ inline bool meetsLimits(const CandidateRow& row, const AdviserLimits& limits) {
 // those that do not fit, each by total ascending; then those that stopped. Equal rows keep
 // their order (table order for the rows of sweepCandidates).
 void rankCandidateRows(std::vector<CandidateRow>& rows, const AdviserLimits& limits);
+// The same order as positions of `count` rows, the row at a position given by `rowAt`.
+std::vector<std::size_t> rankedOrder(std::size_t count, const std::function<const CandidateRow&(std::size_t)>& rowAt,
+                                     const AdviserLimits& limits);
 
 // The first row when it meets the limits; none otherwise.
 const CandidateRow* bestCandidate(const std::vector<CandidateRow>& ranked, const AdviserLimits& limits);

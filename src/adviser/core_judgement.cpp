@@ -10,6 +10,9 @@
 namespace eisheet {
 namespace {
 
+// Significant digits of a scaled measured value: as precise as a measurement is written.
+constexpr int kScaledDigits = 4;
+
 bool positiveNumber(std::string_view text, double& value) {
   return readNumber(text, value) == ReadStatus::Ok && value > 0;
 }
@@ -78,10 +81,10 @@ MeasuredValues scaledMeasurements(const DesignSheet& own, std::string_view size,
   if (!laminationOf(size, userCores, candidateCore) || !positiveNumber(stack, candidateStack)) return values;
   if (readNumber(values.txtPc, pc) != ReadStatus::Ok || readNumber(values.txtI7, i7) != ReadStatus::Ok) return values;
   const double ownWeight = coreWeight(ownCore, ownStack);
-  if (ownWeight == 0) return values;
+  if (!std::isfinite(ownWeight) || !(ownWeight > 0)) return values;  // a ratio of 0 would scale all away
   const double ratio = coreWeight(candidateCore, candidateStack) / ownWeight;
-  values.txtPc = numberText(pc * ratio);
-  values.txtI7 = numberText(i7 * ratio);
+  values.txtPc = significantText(pc * ratio, kScaledDigits);
+  values.txtI7 = significantText(i7 * ratio, kScaledDigits);
   values.scaled = true;
   return values;
 }

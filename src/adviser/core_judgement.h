@@ -52,9 +52,9 @@ std::vector<std::string_view> missedLimits(bool fits, bool stopped, const Judgem
 double coreWeight(const LaminationData& lamination, double stack);
 
 // txtPc and txtI7 for a candidate core: measured on the sheet's own core, both scaled by the
-// ratio of the candidate's core weight to the own one's. Left as entered (scaled false) when the
-// own size is not in the table, its stack is not a positive number, its weight is 0 or either
-// value is not a number.
+// ratio of the candidate's core weight to the own one's, written with 4 significant digits.
+// Left as entered (scaled false) when the own size is not in the table, its stack is not a
+// positive number, its weight is not a finite number above 0 or either value is not a number.
 struct MeasuredValues {
   std::string txtPc;
   std::string txtI7;

@@ -1,10 +1,10 @@
 #include "adviser_dialog/adviser_csv.h"
 
 #include <QAbstractItemModel>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "adviser_dialog/adviser_model.h"
+#include "qt_files/qt_files.h"
 
 namespace eisheet {
 
@@ -29,14 +29,9 @@ bool writeAdviserCsv(const QAbstractItemModel& table, const QString& file, QStri
       cells << csvField(table.data(table.index(row, column), AdviserModel::CsvRole).toString());
     text += cells.join(QLatin1Char(',')) + QLatin1String("\r\n");
   }
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) {
-    why = out.errorString();
-    return false;
-  }
-  const QByteArray bytes = text.toUtf8();
-  if (out.write(bytes) != bytes.size() || !out.commit()) {
-    why = out.errorString();
+  // Not QSaveFile: Qt 6.4's commit() reports success after a small write failed on a full disk.
+  if (auto fault = writeFileBytes(file, text.toUtf8())) {
+    why = faultCause(*fault);
     return false;
   }
   return true;

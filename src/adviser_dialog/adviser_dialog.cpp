@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -9,13 +10,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
+#include "file_dialog/sheet_file_dialog.h"
 #include "adviser/limit_relief.h"
 #include "adviser_dialog/adviser_charts.h"
 #include "adviser_dialog/adviser_csv.h"
@@ -29,6 +31,7 @@ namespace eisheet {
 namespace {
 
 const QString kWarningColour = QStringLiteral("#c00000");
+constexpr int kProgressTickMs = 50;
 
 QString number(double value) { return qs(numberText(value)); }
 
@@ -45,10 +48,17 @@ QDoubleSpinBox* limitBox(const char* name, double most) {
 }  // namespace
 
 AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
-                             QWidget* parent, std::vector<UserCore> userCores)
+                             QWidget* parent, std::vector<UserCore> userCores, std::vector<SteelGrade> userSteels)
     : QDialog(parent),
+      sheet_(sheet),
+      sectionAnswer_(std::move(sectionAnswer)),
+      userCores_(std::move(userCores)),
       ownPc_(qs(sheet.text(Field::txtPc))),
       ownI7_(qs(sheet.text(Field::txtI7))),
+      sourceLabel_(new QLabel),
+      source_(new QComboBox),
+      progress_(new QProgressBar),
+      cancel_(new QPushButton),
       model_(new AdviserModel(this)),
       sortModel_(new AdviserSortModel(this)),
       table_(new QTableView),
@@ -75,7 +85,10 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
   table_->setSortingEnabled(true);
   table_->horizontalHeader()->setStretchLastSection(true);
   connect(table_, &QTableView::doubleClicked, this, [this] { applySelected(); });
-  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { updateStatus(); });
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (ready_ && !selectingForTheUser_) userChose_ = true;
+    updateStatus();
+  });
 
   const AdviserLimits limits = storedAdviserLimits();
   maxRegulation_->setValue(limits.maxRegulation);
@@ -86,6 +99,30 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { rankAgain(); });
   fitsOnly_->setObjectName(QStringLiteral("fitsOnly"));
   connect(fitsOnly_, &QCheckBox::toggled, sortModel_, &AdviserSortModel::setFitsOnly);
+
+  for (const SteelGrade& grade : builtInSteelGrades()) steels_.push_back(grade);
+  for (SteelGrade& grade : userSteels) steels_.push_back(std::move(grade));
+  source_->setObjectName(QStringLiteral("noLoadSource"));
+  source_->addItem(QString());  // scaled, today's way
+  for (const SteelGrade& grade : steels_) source_->addItem(QString(), qs(grade.name));
+  sourceLabel_->setBuddy(source_);
+  connect(source_, &QComboBox::currentIndexChanged, this, [this] { startSweep(); });
+  progress_->setObjectName(QStringLiteral("sweepProgress"));
+  progress_->hide();
+  cancel_->setObjectName(QStringLiteral("cancelSweep"));
+  cancel_->hide();
+  connect(cancel_, &QPushButton::clicked, this, [this] { cancelSweep(); });
+  progressTimer_.setInterval(kProgressTickMs);
+  connect(&progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
+  connect(&sweep_, &AdviserSweep::finished, this, [this](const SweptCandidates& swept) { showRows(swept); });
+
+  auto* sourceRow = new QHBoxLayout;
+  sourceRow->addWidget(sourceLabel_);
+  sourceRow->addWidget(source_);
+  sourceRow->addSpacing(12);
+  sourceRow->addWidget(progress_, 1);
+  sourceRow->addWidget(cancel_);
+  sourceRow->addStretch(0);
 
   auto* limitsRow = new QHBoxLayout;
   limitsRow->addWidget(regulationLabel_);
@@ -125,6 +162,7 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(limitsRow);
+  layout->addLayout(sourceRow);
   layout->addWidget(verdict_);
   layout->addWidget(splitter_, 1);
   layout->addWidget(status_);
@@ -136,58 +174,18 @@ AdviserDialog::AdviserDialog(const DesignSheet& sheet, std::optional<std::string
   const int tableShare = width() < 900 ? width() / 2 : width() * 3 / 5;
   splitter_->setSizes({tableShare, width() - tableShare});
 
-  // The sweep takes a few milliseconds: a worker thread keeps the window answering, no progress.
-  connect(&sweep_, &QFutureWatcher<std::vector<CandidateRow>>::finished, this, [this] { showRows(); });
-  sweep_.setFuture(QtConcurrent::run(
-      [sheet, answer = std::move(sectionAnswer), cores = std::move(userCores)] {
-        return sweepCandidates(sheet, answer, cores);
-      }));
+  startSweep();
 }
 
-AdviserDialog::~AdviserDialog() { sweep_.waitForFinished(); }
-
-// Placed over its parent, the dialog may reach past the screen's edge: moved back inside.
-void AdviserDialog::showRows() {
-  model_->setRows(sweep_.result(), {maxRegulation_->value(), maxRise_->value()});
-  charts_->show(*model_);
-  table_->resizeColumnsToContents();
-  ready_ = true;
-  export_->setEnabled(true);
-  selectCandidate(model_->bestRow());
-  updateVerdict();
-  emit candidatesReady();
-}
-
-// The same rows by the new limits: the selected candidate stays selected, else the best one.
-void AdviserDialog::rankAgain() {
-  const AdviserLimits limits{maxRegulation_->value(), maxRise_->value()};
-  storeAdviserLimits(limits);
-  if (!ready_) return;
-  std::optional<CoreCandidate> selected;
-  if (const QModelIndexList rows = table_->selectionModel()->selectedRows(); !rows.isEmpty())
-    selected = model_->row(sortModel_->mapToSource(rows.front()).row()).candidate;
-  model_->setLimits(limits);
-  charts_->show(*model_);
-  selectCandidate(selected ? model_->rowOf(*selected) : model_->bestRow());
-  updateVerdict();
-}
-
-void AdviserDialog::selectCandidate(int modelRow) {
-  const QModelIndex shown = modelRow >= 0 ? sortModel_->mapFromSource(model_->index(modelRow, 0)) : QModelIndex();
-  if (shown.isValid()) {
-    table_->selectRow(shown.row());
-    table_->scrollTo(shown);
-  } else {
-    table_->clearSelection();
-  }
-  updateStatus();
-}
+AdviserDialog::~AdviserDialog() = default;
 
 void AdviserDialog::updateVerdict() {
   if (!ready_) {
-    verdict_->setText(tr("正在计算 %1 个铁心…").arg(coreCandidates().size()));
+    verdict_->setText(tr("正在计算 %1 个铁心…").arg(coreCandidates(userCores_).size()));
     return;
   }
+  const QString cancelled = cancelled_ ? tr("已取消：只算了 %1 / %2 个铁心。").arg(sweptCount_).arg(candidateCount_) + QLatin1Char(' ')
+                                       : QString();
   if (model_->bestRow() >= 0) {
     const CandidateRow& best = model_->row(model_->bestRow());
     int meeting = 0;
@@ -198,6 +196,7 @@ void AdviserDialog::updateVerdict() {
                                worst ? number(*worst) : QStringLiteral("–"),
                                best.judgement.rise ? number(*best.judgement.rise) : QStringLiteral("–"))
                           .arg(meeting)
+                          .prepend(cancelled)
                           .toHtmlEscaped());
     return;
   }
@@ -216,7 +215,7 @@ void AdviserDialog::updateVerdict() {
     text = tr("没有铁心满足限值：把调整率上限放宽到 %1 %，同时把温升上限放宽到 %2 K。")
                .arg(number(relief.both->maxRegulation), number(relief.both->maxRise));
   }
-  verdict_->setText(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(kWarningColour, text.toHtmlEscaped()));
+  verdict_->setText(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(kWarningColour, (cancelled + text).toHtmlEscaped()));
 }
 
 // What 应用 writes into the sheet for the selected candidate.
@@ -229,6 +228,14 @@ void AdviserDialog::updateStatus() {
   }
   const CandidateRow& row = model_->row(sortModel_->mapToSource(selected.front()).row());
   const QString core = tr("应用写入 EI-%1 × %2 mm").arg(qs(row.candidate.size), qs(row.candidate.stack));
+  if (model_->fromSteel()) {
+    const SteelDesign& design = model_->design(sortModel_->mapToSource(selected.front()).row());
+    status_->setText(tr("%1，B %2 T，J %3 A/mm²，温升 %4 K；铁损 %5 W 与空载电流 %6 mA 按钢号 %7 估算。")
+                         .arg(core, number(design.B), design.J ? number(*design.J) : QStringLiteral("–"),
+                              design.txtT.empty() ? QStringLiteral("–") : qs(design.txtT), qs(row.txtPc), qs(row.txtI7),
+                              qs(design.steel)));
+    return;
+  }
   if (row.scaled) {
     status_->setText(tr("%1；铁损 %2 W 与空载电流 %3 mA 由本铁心的 %4 W、%5 mA 按铁心重量之比折算。")
                          .arg(core, qs(row.txtPc), qs(row.txtI7), ownPc_, ownI7_));
@@ -240,6 +247,11 @@ void AdviserDialog::updateStatus() {
 
 void AdviserDialog::translate() {
   setWindowTitle(tr("选铁心"));
+  sourceLabel_->setText(tr("空载值(&N)："));
+  source_->setItemText(0, tr("按比例换算"));
+  for (int i = 1; i < source_->count(); ++i) source_->setItemText(i, tr("按钢号 %1").arg(source_->itemData(i).toString()));
+  source_->setToolTip(tr("铁损与空载电流：由本铁心的实测值按铁心重量之比换算，或按钢号为每个铁心估算（同时选磁通密度与线径）"));
+  cancel_->setText(tr("取消"));
   regulationLabel_->setText(tr("调整率上限(&R)"));
   riseLabel_->setText(tr("温升上限(&T)"));
   maxRegulation_->setSuffix(QStringLiteral(" %"));
@@ -269,7 +281,13 @@ void AdviserDialog::applySelected() {
   const QModelIndexList selected = table_->selectionModel()->selectedRows();
   if (selected.isEmpty()) return;
   const CandidateRow& row = model_->row(sortModel_->mapToSource(selected.front()).row());
-  const CandidateChoice choice{qs(row.candidate.size), qs(row.candidate.stack), qs(row.txtPc), qs(row.txtI7)};
+  CandidateChoice choice{qs(row.candidate.size), qs(row.candidate.stack), qs(row.txtPc), qs(row.txtI7)};
+  if (model_->fromSteel()) {
+    const SteelDesign& design = model_->design(sortModel_->mapToSource(selected.front()).row());
+    choice.txtB = number(design.B);
+    choice.txtJ = design.J ? number(*design.J) : QStringLiteral("0");
+    choice.txtT = qs(design.txtT);
+  }
   accept();
   emit candidateChosen(choice);
 }
@@ -280,6 +298,7 @@ bool AdviserDialog::exportCsv(const QString& file, QString& why) const {
 
 void AdviserDialog::chooseCsvFile() {
   QFileDialog dialog(this, tr("导出 CSV"));
+  useSheetLanguage(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(tr("CSV 文件 (*.csv)"));
   dialog.setDefaultSuffix(QStringLiteral("csv"));

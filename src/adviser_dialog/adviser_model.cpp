@@ -36,14 +36,34 @@ const QColor kMeetsTint(0xe2, 0xf3, 0xe2);
 
 void AdviserModel::setRows(std::vector<CandidateRow> swept, const AdviserLimits& limits) {
   swept_ = std::move(swept);
+  sweptFromSteel_.clear();
+  fromSteel_ = false;
+  setLimits(limits);
+}
+
+void AdviserModel::setSteelRows(std::vector<SteelCandidateRow> swept, const AdviserLimits& limits) {
+  sweptFromSteel_ = std::move(swept);
+  swept_.clear();
+  fromSteel_ = true;
   setLimits(limits);
 }
 
 void AdviserModel::setLimits(const AdviserLimits& limits) {
   beginResetModel();
   limits_ = limits;
-  rows_ = swept_;
-  rankCandidateRows(rows_, limits_);
+  designs_.clear();
+  if (fromSteel_) {
+    std::vector<SteelCandidateRow> ranked = sweptFromSteel_;
+    rankSteelCandidateRows(ranked, limits_);
+    rows_.clear();
+    for (SteelCandidateRow& row : ranked) {
+      rows_.push_back(std::move(row.row));
+      designs_.push_back(std::move(row.steel));
+    }
+  } else {
+    rows_ = swept_;
+    rankCandidateRows(rows_, limits_);
+  }
   misses_.clear();
   misses_.reserve(rows_.size());
   for (const CandidateRow& row : rows_) misses_.push_back(missedLimits(row, limits_));
@@ -58,15 +78,17 @@ int AdviserModel::rowOf(const CoreCandidate& candidate) const {
 }
 
 void AdviserModel::retranslate() {
-  if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-  emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+  if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 int AdviserModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int AdviserModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int AdviserModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : fromSteel_ ? SteelColumnCount : ColumnCount;
+}
 
 QString AdviserModel::columnKey(int column) {
   switch (column) {
@@ -85,6 +107,8 @@ QString AdviserModel::columnKey(int column) {
     case I7: return QStringLiteral("txtI7");
     case Scaled: return QStringLiteral("scaled");
     case Error: return QStringLiteral("error");
+    case SteelB: return QStringLiteral("B");
+    case SteelJ: return QStringLiteral("J");
     default: break;
   }
   return qs(fieldName(kAdviceFields[static_cast<std::size_t>(column - FirstResult)]));
@@ -107,6 +131,8 @@ QString AdviserModel::columnTitle(int column) {
     case I7: return tr("空载电流 (mA)");
     case Scaled: return tr("已折算");
     case Error: return tr("停止");
+    case SteelB: return tr("设计 B (T)");
+    case SteelJ: return tr("电流密度 J (A/mm²)");
     default: break;
   }
   switch (kAdviceFields[static_cast<std::size_t>(column - FirstResult)]) {
@@ -153,6 +179,8 @@ QString AdviserModel::text(int index, int column) const {
     case I7: return qs(row.txtI7);
     case Scaled: return row.scaled ? kYes : QString();
     case Error: return stopped ? errorKindText(row.error->kind) + QStringLiteral(": ") + qs(row.error->message) : QString();
+    case SteelB: return fromSteel_ ? number(design(index).B) : QString();
+    case SteelJ: return fromSteel_ ? numberOrEmpty(design(index).J) : QString();
     default: break;
   }
   // A result the candidate's runs did not write is a text left from before them: not shown.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "adviser/core_adviser.h"
+#include "adviser/steel_adviser.h"
 
 namespace eisheet {
 
@@ -19,7 +20,9 @@ class AdviserModel final : public QAbstractTableModel {
   enum Column {
     Size, Stack, Meets, Misses, Fits, Total, Regulation, Rise, Efficiency, Loss,
     FirstResult,  // TextK1 … txtG11, in the order of kAdviceFields
-    Copper = FirstResult + int(kAdviceFields.size()), Pc, I7, Scaled, Error, ColumnCount
+    Copper = FirstResult + int(kAdviceFields.size()), Pc, I7, Scaled, Error, ColumnCount,
+    // Only for the rows of the adviser from the steel: the flux density and current density chosen.
+    SteelB = ColumnCount, SteelJ, SteelColumnCount
   };
   // The text a column sorts by: the row's own text, without the mark of the best row; for Fits,
   // Meets and Scaled "1" or "0" ("" for Fits when the runs stopped), for Regulation the worst.
@@ -33,12 +36,19 @@ class AdviserModel final : public QAbstractTableModel {
 
   // The rows of sweepCandidates(), in table order; ranked by `limits`.
   void setRows(std::vector<CandidateRow> swept, const AdviserLimits& limits);
+  // The rows of sweepSteelCandidates() for `limits`, in table order: two more columns, B and J.
+  void setSteelRows(std::vector<SteelCandidateRow> swept, const AdviserLimits& limits);
+  bool fromSteel() const { return fromSteel_; }
+  // What the steel adviser chose for a ranked row; only with fromSteel().
+  const SteelDesign& design(int index) const { return designs_[static_cast<std::size_t>(index)]; }
   // Ranks the same rows again.
   void setLimits(const AdviserLimits& limits);
   const AdviserLimits& limits() const { return limits_; }
   const std::vector<CandidateRow>& rows() const { return rows_; }  // ranked
   const CandidateRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
   bool meets(int index) const { return misses_[static_cast<std::size_t>(index)].empty(); }
+  // The limits the row misses by the current limits: "fit", "regulation", "rise" or "stopped".
+  const std::vector<std::string_view>& misses(int index) const { return misses_[static_cast<std::size_t>(index)]; }
   // The row marked as the best: the first one, when it meets the limits; -1 otherwise.
   int bestRow() const { return !rows_.empty() && meets(0) ? 0 : -1; }
   int rowOf(const CoreCandidate& candidate) const;  // -1 when not there
@@ -58,7 +68,10 @@ class AdviserModel final : public QAbstractTableModel {
   QString text(int index, int column) const;
   QString csvText(int index, int column) const;
   std::vector<CandidateRow> swept_;  // table order
+  std::vector<SteelCandidateRow> sweptFromSteel_;  // table order
+  bool fromSteel_ = false;
   std::vector<CandidateRow> rows_;   // ranked
+  std::vector<SteelDesign> designs_;  // ranked as rows_, with fromSteel_
   std::vector<std::vector<std::string_view>> misses_;
   AdviserLimits limits_;
 };

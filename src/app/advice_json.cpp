@@ -1,6 +1,7 @@
 #include "app/advice_json.h"
 
 #include "calc/numbers.h"
+#include "steel/sheet_estimate.h"
 
 namespace eisheet {
 namespace {
@@ -66,7 +67,10 @@ json checksJson(const DesignSheet& sheet, const std::optional<RunFigures>& figur
   const CoreCandidate own{sheet.text(Field::cboEI), sheet.text(Field::txtH)};
   const bool fits = figures && figures->fits;
   CandidateRow row = figures ? candidateRow(sheet, own, fits, error, *figures) : candidateRow(sheet, own, false, error);
-  return judgedRowJson(row, limits);
+  json item = judgedRowJson(row, limits);
+  const std::optional<double> missing = figures && !error ? missingIronLoss(sheet, *figures) : std::nullopt;
+  item["missingIronLoss"] = missing ? json{{"steel", kDefaultSteelGrade}, {"Pfe", significantText(*missing, 4)}} : json(nullptr);
+  return item;
 }
 
 }  // namespace eisheet

@@ -21,7 +21,8 @@ nlohmann::ordered_json adviceJson(std::span<const CandidateRow> rows, const Advi
 nlohmann::ordered_json bestJson(const std::vector<CandidateRow>& ranked, const AdviserLimits& limits);
 
 // The sheet as it stands judged like a row: its size and stack, the last Calculate's figures
-// (none: a sheet no Calculate of this batch left) and error.
+// (none: a sheet no Calculate of this batch left) and error; then "missingIronLoss": when the run
+// read an iron loss txtPc of 0, {"steel", "Pfe"} of the default grade for its core, else null.
 nlohmann::ordered_json checksJson(const DesignSheet& sheet, const std::optional<RunFigures>& figures,
                                   const std::optional<CalcError>& error, const AdviserLimits& limits);
 

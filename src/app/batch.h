@@ -24,10 +24,11 @@ int runBatch(std::span<const std::string_view> args, std::ostream& out, std::ost
              const std::filesystem::path& ownLaminationsFile = {});
 
 // The batch of `args` without printing it: returns the exit status; for 0 and 1 `result` is
-// the object that runBatch prints, for 2 the message is on `err`.
+// the object that runBatch prints, for 2 the message is on `err`. `netlistOut` receives the
+// netlist of --spice=- (without it, --spice=- is a usage error).
 int batchResult(std::span<const std::string_view> args, nlohmann::ordered_json& result, std::ostream& err,
                 const std::function<std::string()>& longDate, const TranslateText& translate = {},
-                const std::filesystem::path& ownLaminationsFile = {});
+                const std::filesystem::path& ownLaminationsFile = {}, std::string* netlistOut = nullptr);
 
 // The text of `eisheet --help`.
 std::string_view usageText();

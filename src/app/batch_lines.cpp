@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "json_file/json_file.h"
+
 namespace eisheet {
 namespace {
 
@@ -36,10 +38,12 @@ bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == 
 
 // The steps of a line, or the usage message when it holds none.
 std::variant<std::vector<std::string>, std::string> stepsOf(const std::string& line) {
-  const json parsed = json::parse(line, nullptr, false);
   const std::string prefix = "eisheet: --batch-lines: ";
-  if (parsed.is_discarded())
-    return prefix + "the line is not JSON; each line is a JSON array of strings, the steps of one --batch";
+  const std::string shape = "each line is a JSON array of strings, the steps of one --batch";
+  // nlohmann's reader would take a NUL for the end of the line.
+  if (auto nul = nulByteFault(line)) return prefix + "the line is not JSON (" + englishText(*nul) + "); " + shape;
+  const json parsed = json::parse(line, nullptr, false);
+  if (parsed.is_discarded()) return prefix + "the line is not JSON; " + shape;
   if (!parsed.is_array())
     return prefix + "the line is a JSON " + parsed.type_name() + ", not an array of strings (the steps of one --batch)";
   std::vector<std::string> steps;
@@ -93,6 +97,7 @@ int runBatchLines(std::istream& in, std::ostream& out, const std::function<std::
       else answer = answerFor(std::get<std::vector<std::string>>(steps), longDate, translate, ownLaminationsFile);
     }
     out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+    if (!out) return 2;  // the reader has gone or the disk is full: nothing more can be answered
   }
   return 0;
 }

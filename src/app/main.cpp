@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -22,6 +23,10 @@
 #include "app/batch.h"
 #include "app/field_list.h"
 #include "app/batch_lines.h"
+#include "app/layer_options.h"
+#include "app/pdf_target.h"
+#include "app/runtime_dir_notice.h"
+#include "app/standard_output.h"
 #include "sheet/message_text.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
@@ -88,22 +93,34 @@ int main(int argc, char** argv) {
   QCommandLineOption quitAfterShow(QStringLiteral("quit-after-show"), QStringLiteral("end after the first paint"));
   quitAfterShow.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOptions({help, version, pdf, lang, fields, batchLines, quitAfterShow});
+  // --pdf's build-up: --margin=MM and the insulations, named as the batch's layers steps name them.
+  std::vector<QCommandLineOption> layerOptions;
+  for (const eisheet::LayerOption& option : eisheet::layerOptions()) {
+    layerOptions.emplace_back(QString::fromLatin1(option.name.substr(2).data(), static_cast<qsizetype>(option.name.size() - 2)),
+                              QStringLiteral("the build-up of --pdf"), QStringLiteral("MM"));
+    parser.addOption(layerOptions.back());
+  }
   if (!parser.parse(arguments)) return usageError(shown(parser.errorText().toStdString()));
+  const auto givenLayerOption = std::find_if(layerOptions.begin(), layerOptions.end(),
+                                             [&parser](const QCommandLineOption& o) { return parser.isSet(o); });
 
   if (parser.isSet(fields)) {  // alone or with --help
     const std::unique_ptr<QTranslator> english = eisheet::sheetTranslator(eisheet::Language::English);
-    std::cout << eisheet::fieldList([&english](const char* context, const char* source) {
+    eisheet::StandardOutput out;
+    out.stream() << eisheet::fieldList([&english](const char* context, const char* source) {
       return english ? english->translate(context, source).toStdString() : std::string();
     });
-    return 0;
+    return out.finish(0, 1, std::cerr);
   }
   if (parser.isSet(help)) {
-    std::cout << eisheet::usageText();
-    return 0;
+    eisheet::StandardOutput out;
+    out.stream() << eisheet::usageText();
+    return out.finish(0, 1, std::cerr);
   }
   if (parser.isSet(version)) {
-    std::cout << "eisheet " EISHEET_VERSION "\n";
-    return 0;
+    eisheet::StandardOutput out;
+    out.stream() << "eisheet " EISHEET_VERSION "\n";
+    return out.finish(0, 1, std::cerr);
   }
   const std::optional<eisheet::Language> language = eisheet::languageFromCode(parser.value(lang));
   if (parser.isSet(lang) && !language)
@@ -117,7 +134,7 @@ int main(int argc, char** argv) {
   const bool lines = parser.isSet(batchLines);
   if (batchAt < argc || lines) {
     if (lines && batchAt < argc) return usageError("--batch-lines reads its steps from stdin, not after --batch");
-    if (!file.empty() || parser.isSet(pdf) || parser.isSet(quitAfterShow))
+    if (!file.empty() || parser.isSet(pdf) || parser.isSet(quitAfterShow) || givenLayerOption != layerOptions.end())
       return usageError(std::string(lines ? "--batch-lines" : "--batch") +
                         " takes its steps alone; a design file goes in as --load=FILE");
     // Chinese unless --lang says otherwise: the same batch prints the same lines anywhere.
@@ -138,18 +155,41 @@ int main(int argc, char** argv) {
     const eisheet::TranslateText translate = [&translations](const char* context, const char* source) {
       return translations.get(context, source);
     };
-    if (lines) return eisheet::runBatchLines(std::cin, std::cout, longDate, translate, ownLaminations);
+    // A failed write of the output ends the run with status 2, as a failed --save does.
+    eisheet::StandardOutput out;
+    if (lines) {
+      const int status = eisheet::runBatchLines(std::cin, out.stream(), longDate, translate, ownLaminations);
+      return out.finish(status, 2, std::cerr);
+    }
     std::vector<std::string_view> steps(argv + batchAt + 1, argv + argc);
-    return eisheet::runBatch(steps, std::cout, std::cerr, longDate, translate, ownLaminations);
+    const int status = eisheet::runBatch(steps, out.stream(), std::cerr, longDate, translate, ownLaminations);
+    return out.finish(status, 2, std::cerr);
   }
 
+  if (givenLayerOption != layerOptions.end() && !parser.isSet(pdf))
+    return usageError("--" + givenLayerOption->names().front().toStdString() +
+                      " goes with --pdf (in the batch mode: a step after --batch)");
+
 #ifdef EISHEET_HAS_WINDOW
+  // Qt's notice of a runtime folder it makes itself says nothing the user needs to know.
+  eisheet::leaveOutRuntimeDirNotice();
   if (parser.isSet(pdf)) {
     if (file.empty()) return usageError("--pdf=OUT.pdf needs the design FILE to write");
-    if (parser.value(pdf).isEmpty()) return usageError("--pdf needs the name of the PDF to write");
+    const std::string pdfFile = parser.value(pdf).toLocal8Bit().toStdString();
+    if (pdfFile.empty()) return usageError("--pdf needs the name of the PDF to write");
+    if (const auto problem = eisheet::pdfTargetProblem(pdfFile, file)) return usageError(*problem);
+    EisheetLayerSettings settings{-1, -1, -1};  // below 0: the remembered value
+    double* const values[] = {&settings.margin, &settings.layerInsulation, &settings.windingInsulation};
+    for (std::size_t i = 0; i < layerOptions.size(); ++i) {
+      if (!parser.isSet(layerOptions[i])) continue;
+      std::string problem;
+      const auto value = eisheet::layerOptionValue(eisheet::layerOptions()[i], parser.value(layerOptions[i]).toStdString(), problem);
+      if (!value) return usageError(problem);
+      *values[i] = *value;
+    }
     const auto module = windowModule();
     if (!module) return 1;
-    return module->exportPdf(argc, argv, file.c_str(), parser.value(pdf).toLocal8Bit().constData(), reportPdfProblem, languageCode.c_str());
+    return module->exportPdf(argc, argv, file.c_str(), pdfFile.c_str(), reportPdfProblem, languageCode.c_str(), settings);
   }
   if (!hasDisplay()) {
     std::cerr << "eisheet: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "

@@ -13,8 +13,9 @@ const QString kWindingKey = QStringLiteral("buildUp/windingInsulation");
 
 LayerSettings rememberedLayerSettings() {
   const QSettings settings;
-  return {settings.value(kMarginKey, 0.0).toDouble(), settings.value(kLayerKey, 0.0).toDouble(),
-          settings.value(kWindingKey, 0.0).toDouble()};
+  return {settings.value(kMarginKey, kDefaultLayerSettings.margin).toDouble(),
+          settings.value(kLayerKey, kDefaultLayerSettings.layerInsulation).toDouble(),
+          settings.value(kWindingKey, kDefaultLayerSettings.windingInsulation).toDouble()};
 }
 
 void rememberLayerSettings(const LayerSettings& remembered) {

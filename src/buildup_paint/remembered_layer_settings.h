@@ -6,7 +6,7 @@
 
 namespace eisheet {
 
-// From the settings; 0, 0 and 0 before the user set any.
+// From the settings; kDefaultLayerSettings (1 mm, 0.03 mm, 0.1 mm) before the user set any.
 LayerSettings rememberedLayerSettings();
 void rememberLayerSettings(const LayerSettings& settings);
 

@@ -1,6 +1,8 @@
 #include "calc/numbers.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -261,6 +263,13 @@ Real squareRoot(Real x) {
     throw CalcStop{calcError(ErrorKind::InvalidArgument, message(MessageId::NegativeSquareRoot), currentStep)};
   }
   return Real(std::sqrt(x.value()));
+}
+
+std::string significantText(double value, int digits) {
+  if (!std::isfinite(value)) return numberText(value);
+  char rounded[64];
+  std::snprintf(rounded, sizeof rounded, "%.*e", digits - 1, value);
+  return numberText(std::strtod(rounded, nullptr));
 }
 
 }  // namespace eisheet

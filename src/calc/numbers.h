@@ -28,6 +28,10 @@ std::string numberText(double value);
 std::size_t numberText(double value, char* out);
 // The same text by the plain printf-style path; the reference for numberText.
 std::size_t numberTextExact(double value, char* out);
+// A value the program works out for an input text (an estimated iron loss, a scaled no-load
+// current), rounded to `digits` significant digits and written as numberText writes it:
+// 149.522727… → "149.5", 0.362499… → "0.3625".
+std::string significantText(double value, int digits);
 
 // Int: the largest whole number not above x.
 inline double Int(double x) { return std::floor(x); }

@@ -1,119 +1,25 @@
 #include "design_file/design_file_io.h"
 
-#include <fcntl.h>
-#include <locale.h>
-#include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <string>
+#include "file_access/file_reader.h"
+#include "file_access/file_writer.h"
 
 namespace eisheet {
-namespace {
-
-DesignError fileFault(const std::filesystem::path& file, Message what) {
-  return designError(within(MessageId::InFile, {file.string()}, std::move(what)));
-}
-
-DesignError fileFault(const std::filesystem::path& file, MessageId id) { return fileFault(file, message(id)); }
-
-// The C locale's words whatever the process's locale (a window sets the user's): the messages
-// are English, and scripts match them. The error number goes with them for the window.
-Message systemError(MessageId id, int error) {
-  static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-  Message what = message(id, {c ? ::strerror_l(error, c) : std::strerror(error)});
-  what.systemError = error;
-  return what;
-}
-
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now and returns the error close() reported, 0 when none.
-  int close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
-bool writeAll(int fd, std::string_view bytes, int& error) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-}  // namespace
 
 DesignOrError loadDesign(const std::filesystem::path& file) {
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) return fileFault(file, systemError(MessageId::CannotBeRead, errno));
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return fileFault(file, systemError(MessageId::CannotBeRead, errno));
-  if (S_ISDIR(info.st_mode)) return fileFault(file, message(MessageId::FolderNotKind, {"a design file"}));
-  if (!S_ISREG(info.st_mode)) return fileFault(file, MessageId::NotRegularFile);
-  if (static_cast<std::uintmax_t>(info.st_size) > kMaxDesignBytes)
-    return fileFault(file, message(MessageId::LargerThanKiB, {std::to_string(kMaxDesignBytes / 1024)}));
-
-  // Reads one byte past the limit, in case the file grew since fstat.
-  std::string bytes(kMaxDesignBytes + 1, '\0');
-  std::size_t size = 0;
-  while (size < bytes.size()) {
-    const ssize_t got = ::read(fd.get(), bytes.data() + size, bytes.size() - size);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return fileFault(file, systemError(MessageId::CannotBeRead, errno));
-    }
-    if (got == 0) break;
-    size += static_cast<std::size_t>(got);
-  }
-  bytes.resize(size);
-  DesignOrError parsed = parseDesign(bytes);
-  if (auto* error = std::get_if<DesignError>(&parsed)) return fileFault(file, std::move(error->what));
+  auto bytes = readFileWhole(file, kMaxDesignBytes, "a design file");
+  if (auto* fault = std::get_if<FileFault>(&bytes)) return DesignError{std::move(fault->message), std::move(fault->what)};
+  DesignOrError parsed = parseDesign(std::get<std::string>(bytes));
+  if (auto* error = std::get_if<DesignError>(&parsed))
+    return designError(within(MessageId::InFile, {file.string()}, std::move(error->what)));
   return parsed;
 }
 
 std::optional<DesignError> saveDesign(const std::filesystem::path& file, const Design& design) {
-  const std::string bytes = writeDesign(design);
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) return fileFault(file, MessageId::IsFolder);
+  return saveBytes(file, writeDesign(design));
+}
 
-  // The temporary file lies in the target's folder, so the rename cannot cross file systems.
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temporary = file;
-  temporary += ".saving-" + std::to_string(::getpid()) + '-' + std::to_string(counter++);
-  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (fd.get() < 0) return fileFault(file, systemError(MessageId::CannotBeSaved, errno));
-
-  int error = 0;
-  bool written = writeAll(fd.get(), bytes, error);
-  if (written && ::fsync(fd.get()) != 0) written = false, error = errno;
-  if (const int closed = fd.close(); written && closed != 0) written = false, error = closed;
-  if (written && ::rename(temporary.c_str(), file.c_str()) != 0) written = false, error = errno;
-  if (!written) {
-    ::unlink(temporary.c_str());
-    return fileFault(file, systemError(MessageId::CannotBeSaved, error));
-  }
+std::optional<DesignError> saveBytes(const std::filesystem::path& file, std::string_view bytes) {
+  if (auto fault = writeFileWhole(file, bytes)) return DesignError{std::move(fault->message), std::move(fault->what)};
   return std::nullopt;
 }
 

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <unistd.h>
 
+#include "buildup_paint/remembered_layer_settings.h"
 #include "design_file/design_file_io.h"
 #include "engine_messages/engine_messages.h"
 #include "locale/sheet_language.h"
@@ -10,8 +15,44 @@
 #include "sheet_window/form1_fonts.h"
 #include "document/sheet_render.h"
 
+namespace eisheet {
+namespace {
+
+LayerSettings layerSettingsOf(const GivenLayerSettings& given) {
+  const LayerSettings remembered = rememberedLayerSettings();
+  return {given.margin.value_or(remembered.margin), given.layerInsulation.value_or(remembered.layerInsulation),
+          given.windingInsulation.value_or(remembered.windingInsulation)};
+}
+
+// Every byte of `bytes` on standard output; the error in words when one cannot be written.
+QString writeToStandardOutput(const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return qt_error_string(n < 0 ? errno : EIO);  // Qt's words, in the run's language
+    done += n;
+  }
+  return {};
+}
+
+// The PDF written aside, in a folder of its own, then copied to standard output whole.
+QString writeSheetPdfToStandardOutput(Form1& sheet, const QString& designFile, const LayerSettings& settings) {
+  QTemporaryDir aside;
+  if (!aside.isValid()) return aside.errorString();
+  const QString file = aside.filePath(QStringLiteral("sheet.pdf"));
+  if (QString problem = writeSheetPdf(sheet, {}, file, designFile, settings); !problem.isEmpty()) return problem;
+  QFile written(file);
+  if (!written.open(QIODevice::ReadOnly)) return written.errorString();
+  return writeToStandardOutput(written.readAll());
+}
+
+}  // namespace
+}  // namespace eisheet
+
 int runPdfExport(int argc, char** argv, const std::string& designFile, const std::string& pdfFile,
-                 const std::function<void(const std::string&)>& report, const std::string& language) {
+                 const std::function<void(const std::string&)>& report, const std::string& language,
+                 const eisheet::GivenLayerSettings& layerSettings) {
   // The sheet is painted, never shown: no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -32,7 +73,16 @@ int runPdfExport(int argc, char** argv, const std::string& designFile, const std
   // A design on a size of the designer's own calculates with the row it carries (the build-up).
   if (design.lamination) sheet.setUserCores({*design.lamination});
   sheet.setDesign(design);
-  const QString problem = eisheet::writeSheetPdf(sheet, {}, QString::fromStdString(pdfFile), QString::fromStdString(designFile));
+  const eisheet::LayerSettings settings = eisheet::layerSettingsOf(layerSettings);
+  const QString designName = QString::fromStdString(designFile);
+  if (pdfFile == "-") {
+    if (const QString problem = eisheet::writeSheetPdfToStandardOutput(sheet, designName, settings); !problem.isEmpty()) {
+      report(QCoreApplication::translate("PdfExport", "标准输出：无法写入：%1").arg(problem).toStdString());
+      return 1;
+    }
+    return 0;
+  }
+  const QString problem = eisheet::writeSheetPdf(sheet, {}, QString::fromStdString(pdfFile), designName, settings);
   if (!problem.isEmpty()) {
     // The run's language throughout: the fault as the design file's are worded, Qt's words for it.
     report(QCoreApplication::translate("PdfExport", "\"%1\"：无法写入：%2")

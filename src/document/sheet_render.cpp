@@ -33,10 +33,14 @@ QString userName() {
 }  // namespace
 
 PagedDocument sheetDocument(Form1& sheet, const QStringList& dataLines) {
+  return sheetDocument(sheet, dataLines, rememberedLayerSettings());
+}
+
+PagedDocument sheetDocument(Form1& sheet, const QStringList& dataLines, const LayerSettings& settings) {
   PagedDocument document(bestOrientation(sheet.size(), kPdfPaper, kPdfMargins));
   const RunFigures run = sheetRun(sheet);
   document.addPage(sheetPage(sheet, paperJudgement(run, storedAdviserLimits())));
-  if (std::optional<LayerBuild> build = sheetBuildUp(run, rememberedLayerSettings()))
+  if (std::optional<LayerBuild> build = sheetBuildUp(run, settings))
     document.addPage(buildUpPage(std::move(*build)));
   if (!dataLines.isEmpty()) document.addPage(dataLinePages(dataLines));
   return document;
@@ -58,7 +62,12 @@ bool paintSheetDocument(Form1& sheet, const QStringList& dataLines, QPagedPaintD
 }
 
 QString writeSheetPdf(Form1& sheet, const QStringList& dataLines, const QString& file, const QString& designFile) {
-  return writePdf(sheetDocument(sheet, dataLines), sheetDocumentInfo(sheet, designFile), file);
+  return writeSheetPdf(sheet, dataLines, file, designFile, rememberedLayerSettings());
+}
+
+QString writeSheetPdf(Form1& sheet, const QStringList& dataLines, const QString& file, const QString& designFile,
+                      const LayerSettings& settings) {
+  return writePdf(sheetDocument(sheet, dataLines, settings), sheetDocumentInfo(sheet, designFile), file);
 }
 
 }  // namespace eisheet

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "layers/layer_build.h"
 #include "paper/paged_document.h"
 #include "paper/pdf_file.h"
 
@@ -17,8 +18,10 @@ namespace eisheet {
 
 class Form1;
 
-// The sheet's pages in order, in the orientation that shows the sheet largest on A4.
+// The sheet's pages in order, in the orientation that shows the sheet largest on A4; the build-up
+// laid out with the end margin and insulations the window's dialog last left, or with `settings`.
 PagedDocument sheetDocument(Form1& sheet, const QStringList& dataLines);
+PagedDocument sheetDocument(Form1& sheet, const QStringList& dataLines, const LayerSettings& settings);
 
 // The document's title (the design file's name, or the sheet's own title for a sheet not yet
 // saved), author (the sheet's contact person, or the user's name) and creator (the program).
@@ -31,5 +34,7 @@ bool paintSheetDocument(Form1& sheet, const QStringList& dataLines, QPagedPaintD
 // The document as one PDF file. Returns the error in words, or an empty string when written.
 QString writeSheetPdf(Form1& sheet, const QStringList& dataLines, const QString& file,
                       const QString& designFile = {});
+QString writeSheetPdf(Form1& sheet, const QStringList& dataLines, const QString& file, const QString& designFile,
+                      const LayerSettings& settings);
 
 }  // namespace eisheet

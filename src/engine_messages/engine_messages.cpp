@@ -38,14 +38,15 @@ constexpr Form kCalcForms[] = {
 constexpr Form kDesignForms[] = {
     {MessageId::CannotBeRead, QT_TRANSLATE_NOOP("EngineMessage", "无法读取：%1")},
     {MessageId::CannotBeSaved, QT_TRANSLATE_NOOP("EngineMessage", "无法保存：%1")},
+    {MessageId::CannotBeSavedBecause, QT_TRANSLATE_NOOP("EngineMessage", "无法保存：%1")},
     {MessageId::FolderNotKind, QT_TRANSLATE_NOOP("EngineMessage", "是文件夹，不是设计文件"), 1},
     {MessageId::IsFolder, QT_TRANSLATE_NOOP("EngineMessage", "是文件夹")},
     {MessageId::NotRegularFile, QT_TRANSLATE_NOOP("EngineMessage", "不是普通文件")},
     {MessageId::LargerThanKiB, QT_TRANSLATE_NOOP("EngineMessage", "大于 %1 KiB")},
     {MessageId::NotUtf8, QT_TRANSLATE_NOOP("EngineMessage", "不是 UTF-8（第 %1 字节）")},
-    {MessageId::NotJsonNumberRange, QT_TRANSLATE_NOOP("EngineMessage", "不是 JSON：数字超出范围")},
     {MessageId::NotJson, QT_TRANSLATE_NOOP("EngineMessage", "不是 JSON：%1")},
     {MessageId::NestedTooDeep, QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：嵌套比一张表深")},
+    {MessageId::NotKind, QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：%1 出现了两次"), 1},
     {MessageId::NotJsonObject, QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：不是 JSON 对象")},
     {MessageId::WrongFormat, QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：“format” 不是 “%1”"), 1},
     {MessageId::WrongVersion, QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：“version” 不是从 1 起的整数")},
@@ -87,6 +88,18 @@ constexpr SystemWords kSystemWords[] = {
     {ENXIO, QT_TRANSLATE_NOOP("EngineMessage", "没有那个设备或地址")},
 };
 
+// Why the writer refused a file, beside the system's words.
+struct FileCause {
+  MessageId id;
+  const char* cause;  // its English
+  const char* text;
+};
+constexpr FileCause kFileCauses[] = {
+    {MessageId::ItIsReadOnly, "it is read-only", QT_TRANSLATE_NOOP("EngineMessage", "该文件是只读的")},
+    {MessageId::ItIsNotARegularFile, "it is not a regular file", QT_TRANSLATE_NOOP("EngineMessage", "该文件不是普通文件")},
+    {MessageId::Verbatim, "it is a folder", QT_TRANSLATE_NOOP("EngineMessage", "该路径是文件夹")},  // a cause as text only
+};
+
 QString inLanguage(const char* text) { return QCoreApplication::translate("EngineMessage", text); }
 
 // %1 … %9 replaced in one pass, so that an argument holding "%2" stays as it is.
@@ -104,10 +117,33 @@ QString filledIn(const QString& text, const QStringList& parts) {
   return out;
 }
 
+// What a cause says in the sheet's language: a cause of the file access's own, the system's
+// words (by their error number), the parser's words as they are.
+QString causeText(const Message& cause) {
+  for (const FileCause& known : kFileCauses)
+    if (known.id != MessageId::Verbatim && known.id == cause.id) return inLanguage(known.text);
+  const QString words = cause.args.empty() ? QString() : QString::fromStdString(cause.args[0]);
+  switch (cause.id) {
+    case MessageId::FolderCannotBeMade:
+      return filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "无法建立其文件夹：%1")),
+                      {systemErrorText(cause.systemError, words)});
+    case MessageId::KeyTwice: return words;
+    default: return QString::fromStdString(englishText(cause));
+  }
+}
+
 // The message by its form in `forms`, or empty when it has none there.
 template <std::size_t N>
 QString byForm(const Form (&forms)[N], const Message& what, const std::function<QString(const QString&)>& shown,
                const std::function<QString(const QString&)>& nameField) {
+  // Text that is not JSON has words of its own for two of its faults.
+  if (what.id == MessageId::NotJson && what.cause) {
+    const Message& fault = *what.cause;
+    if (fault.id == MessageId::NumberBeyondRange) return inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "不是 JSON：数字超出范围"));
+    if (fault.id == MessageId::NulByte && !fault.args.empty())
+      return filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "不是 JSON：第 %1 字节是 NUL 字节")),
+                      {QString::fromStdString(fault.args[0])});
+  }
   for (const Form& form : forms) {
     if (form.id != what.id) continue;
     QStringList parts;
@@ -118,6 +154,7 @@ QString byForm(const Form (&forms)[N], const Message& what, const std::function<
       if (i == 0 && what.systemError != 0) part = systemErrorText(what.systemError, part);
       parts << part;
     }
+    if (what.cause) parts << causeText(*what.cause);
     return filledIn(inLanguage(form.text), parts);
   }
   return {};
@@ -129,6 +166,23 @@ QString systemErrorText(int error, const QString& words) {
   for (const SystemWords& known : kSystemWords)
     if (known.error == error) return inLanguage(known.text);
   return words;
+}
+
+QString systemErrorText(const QString& words) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  for (const SystemWords& known : kSystemWords)
+    if (words == QString::fromUtf8(c ? strerror_l(known.error, c) : std::strerror(known.error))) return inLanguage(known.text);
+  return words;
+}
+
+QString fileCauseText(const QString& cause) {
+  for (const FileCause& known : kFileCauses)
+    if (cause == QLatin1String(known.cause)) return inLanguage(known.text);
+  static const QLatin1String folder("its folder cannot be made: ");
+  if (cause.startsWith(folder))
+    return filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "无法建立其文件夹：%1")),
+                    {systemErrorText(cause.mid(folder.size()))});
+  return systemErrorText(cause);
 }
 
 QString calcMessageText(const Message& what, const std::function<QString(const QString&)>& shown,

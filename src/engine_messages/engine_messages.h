@@ -26,5 +26,11 @@ QString designMessageText(const Message& what);
 // The system's words for a failed file operation by its error number; `words` (strerror()'s in
 // the C locale) where the sheet's language has none of its own.
 QString systemErrorText(int error, const QString& words);
+// The same by the words alone, for a cause that came as text (FileFault's).
+QString systemErrorText(const QString& words);
+
+// Why a file cannot be written or read, as the program's file access words it (FileFault's
+// cause: the system's words, "it is read-only", "it is not a regular file" ...).
+QString fileCauseText(const QString& cause);
 
 }  // namespace eisheet

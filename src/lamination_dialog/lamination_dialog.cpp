@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "file_dialog/sheet_file_dialog.h"
 #include "lamination_dialog/lamination_file.h"
 #include "lamination_dialog/lamination_model.h"
 #include "user_tables/core_table.h"
@@ -194,7 +195,7 @@ void LaminationDialog::deleteRow() {
 QString LaminationDialog::askFile(bool saving) {
   QFileDialog dialog(this, saving ? tr("导出 CSV") : tr("导入 CSV"));
   dialog.setObjectName(QStringLiteral("fileDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  useSheetLanguage(dialog);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(tr("CSV (*.csv)"));

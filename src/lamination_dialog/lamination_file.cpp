@@ -1,11 +1,10 @@
 #include "lamination_dialog/lamination_file.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include "qt_files/qt_files.h"
 #include "user_tables/core_table_json.h"
 
 namespace eisheet {
@@ -16,20 +15,17 @@ QString ownLaminationsFile() {
 }
 
 std::variant<QByteArray, QString> readSmallFile(const QString& file, qint64 limit) {
-  const QString named = QLatin1Char('"') + file + QStringLiteral("\": ");
-  if (QFileInfo(file).isDir()) return named + QStringLiteral("is a folder");
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly)) return named + QStringLiteral("cannot be read: ") + in.errorString();
-  QByteArray bytes = in.read(limit + 1);
-  if (bytes.size() > limit) return named + QStringLiteral("larger than %1 KiB").arg(limit / 1024);
-  return bytes;
+  auto read = readFileBytes(file, static_cast<std::size_t>(limit));
+  if (auto* fault = std::get_if<FileFault>(&read)) return faultMessage(*fault);
+  return std::get<QByteArray>(std::move(read));
 }
 
 std::variant<std::vector<UserCore>, QString> readLaminationsFile(const QString& file) {
-  if (!QFileInfo::exists(file)) return std::vector<UserCore>{};
-  auto bytes = readSmallFile(file, static_cast<qint64>(kMaxCoreTableBytes));
-  if (auto* problem = std::get_if<QString>(&bytes)) return *problem;
-  const QByteArray& data = std::get<QByteArray>(bytes);
+  auto read = readFileBytes(file, kMaxCoreTableBytes, "a lamination table");
+  if (auto* fault = std::get_if<FileFault>(&read))
+    return fault->error == ENOENT ? std::variant<std::vector<UserCore>, QString>(std::vector<UserCore>{})
+                                  : faultMessage(*fault);
+  const QByteArray& data = std::get<QByteArray>(read);
   CoreTableOrError parsed = parseCoreTable(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
   if (auto* error = std::get_if<CoreTableError>(&parsed))
     return QString::fromStdString(englishText(within(MessageId::InFile, {file.toStdString()}, std::move(error->what))));
@@ -37,10 +33,8 @@ std::variant<std::vector<UserCore>, QString> readLaminationsFile(const QString& 
 }
 
 std::optional<QString> saveBytes(const QString& file, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(file).absolutePath());
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-    return QLatin1Char('"') + file + QStringLiteral("\": cannot be saved: ") + out.errorString();
+  // Not QSaveFile: Qt 6.4's commit() reports success after a small write failed on a full disk.
+  if (auto fault = writeFileBytes(file, bytes, MissingFolder::Make)) return faultMessage(*fault);
   return std::nullopt;
 }
 

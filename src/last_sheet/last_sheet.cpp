@@ -1,27 +1,21 @@
 #include "last_sheet/last_sheet.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "qt_files/qt_files.h"
 
 namespace eisheet {
 
-QString defaultLastSheetFile() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-      .filePath(QStringLiteral("last-sheet.eisheet"));
-}
+QString defaultDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
 
 QString keepLastSheet(const QString& file, const Design& design) {
-  if (!QDir().mkpath(QFileInfo(file).absolutePath())) return QStringLiteral("the folder cannot be made");
-  const std::string bytes = writeDesign(design);
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-  if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    out.cancelWriting();
-    return out.errorString();
-  }
-  if (!out.commit()) return out.errorString();
+  return keepText(file, QByteArray::fromStdString(writeDesign(design)));
+}
+
+QString keepText(const QString& file, const QByteArray& bytes) {
+  // Not QSaveFile: Qt 6.4's commit() reports success after a small write failed on a full disk.
+  if (auto fault = writeFileBytes(file, bytes, MissingFolder::Make)) return faultCause(*fault);
   return {};
 }
 

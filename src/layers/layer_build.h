@@ -18,6 +18,10 @@ struct LayerSettings {
   double windingInsulation = 0;  // mm between two windings of an area
 };
 
+// The settings a designer starts from on small mains transformers (the user changes them): 1 mm
+// free at each end, 0.03 mm between layers, 0.1 mm between windings.
+inline constexpr LayerSettings kDefaultLayerSettings{1.0, 0.03, 0.1};
+
 enum class AreaKind { Primary, Secondary, All };  // "all": the single-section bobbin
 
 struct WindingLayers {

@@ -4,15 +4,13 @@
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "paper/pdf_document_info.h"
+#include "qt_files/qt_files.h"
 
 namespace eisheet {
 
 QString writePdf(const PagedDocument& document, const DocumentInfo& info, const QString& file) {
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
   QBuffer written;
   written.open(QIODevice::WriteOnly);
   {
@@ -21,13 +19,11 @@ QString writePdf(const PagedDocument& document, const DocumentInfo& info, const 
     pdf.setCreator(info.creator);
     pdf.setResolution(1200);
     pdf.setPageLayout(QPageLayout(kPdfPaper, document.orientation(), kPdfMargins, QPageLayout::Millimeter));
-    if (!document.paint(pdf)) {
-      out.cancelWriting();
-      return QCoreApplication::translate("PdfExport", "PDF 的页面无法绘制");
-    }
+    if (!document.paint(pdf)) return QCoreApplication::translate("PdfExport", "PDF 的页面无法绘制");
   }
   const QByteArray bytes = info.author.isEmpty() ? written.data() : withAuthor(written.data(), info.author);
-  if (out.write(bytes) != bytes.size() || !out.commit()) return out.errorString();
+  // Not QSaveFile: Qt 6.4's commit() reports success after a small write failed on a full disk.
+  if (auto fault = writeFileBytes(file, bytes)) return faultCause(*fault);
   return {};
 }
 

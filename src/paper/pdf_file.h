@@ -20,8 +20,9 @@ struct DocumentInfo {
 inline const QPageSize kPdfPaper{QPageSize::A4};
 inline constexpr QMarginsF kPdfMargins{10, 10, 10, 10};
 
-// Writes the file aside and moves it into place, so that a failed export leaves an earlier
-// file whole. Returns the error in words, or an empty string when written.
+// Paints the PDF in memory, then writes it whole or not at all through the program's writer,
+// so that a failed export leaves an earlier file whole. Returns why it was not written (in the
+// sheet's language), or an empty string when written.
 QString writePdf(const PagedDocument& document, const DocumentInfo& info, const QString& file);
 
 }  // namespace eisheet

@@ -33,6 +33,10 @@ enum class MessageId {
   CannotBeRead,       // %1 the system's words
   CannotBeReadPlain,
   CannotBeSaved,      // %1 the system's words
+  CannotBeSavedBecause,  // %c: ItIsReadOnly, ItIsNotARegularFile, FolderCannotBeMade
+  ItIsReadOnly,
+  ItIsNotARegularFile,
+  FolderCannotBeMade,     // %1 the system's words
   FolderNotKind,      // %1 the kind: "a design file"
   IsFolder,
   NotRegularFile,
@@ -40,8 +44,11 @@ enum class MessageId {
   // The frame of every JSON file (%1 of the kind: "a design file")
   LargerThanKiB,
   NotUtf8,
-  NotJson,             // %1 the parser's words
-  NotJsonNumberRange,
+  NotJson,            // %c: the parser's words (Verbatim), NumberBeyondRange, NulByte
+  NumberBeyondRange,
+  NulByte,
+  NotKind,            // %c: KeyTwice
+  KeyTwice,
   NestedTooDeep,
   NotJsonObject,
   WrongFormat,

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "calc/numbers.h"
+#include "steel/sheet_estimate.h"
 #include "sheet_checks/adviser_limits_settings.h"
 
 namespace eisheet {
@@ -28,17 +29,19 @@ SheetChecksLine::SheetChecksLine(QWidget* parent) : QLabel(parent) {
   connect(this, &QLabel::linkActivated, this, [this] { emit adviserRequested(); });
 }
 
-void SheetChecksLine::judge(const RunFigures& figures, const std::optional<CalcError>& error) {
+void SheetChecksLine::judge(const DesignSheet& sheet, const RunFigures& figures, const std::optional<CalcError>& error) {
   if (error || !figures.hasLoss) {
     clearJudgement();
     return;
   }
   figures_ = figures;
+  missingIronLoss_ = missingIronLoss(sheet, figures);
   showJudgement();
 }
 
 void SheetChecksLine::clearJudgement() {
   figures_.reset();
+  missingIronLoss_.reset();
   clear();
   setToolTip({});
   relayout();
@@ -60,6 +63,11 @@ void SheetChecksLine::showJudgement() {
   if (judged.rise) parts << warned(tr("温升约 %1 K").arg(number(*judged.rise)), *judged.rise > limits.maxRise);
   if (judged.efficiency) parts << tr("效率 %1 %").arg(number(*judged.efficiency)).toHtmlEscaped();
   if (judged.negativeLoadVoltage) parts << warned(tr("负载电压低于零"), true);
+  if (missingIronLoss_)
+    parts << warned(tr("铁损为 0 W；按 %1 约 %2 W")
+                        .arg(QString::fromUtf8(kDefaultSteelGrade.data(), static_cast<qsizetype>(kDefaultSteelGrade.size())))
+                        .arg(*missingIronLoss_, 0, 'f', 2),
+                    true);
   parts << QStringLiteral("<a href=\"adviser\">%1</a>").arg(tr("选铁心…").toHtmlEscaped());
   setText(parts.join(QStringLiteral(" &middot; ")));
   setToolTip(tr("按选铁心的限值判断：调整率 ≤ %1 %，温升 ≤ %2 K；温升是自然冷却、静止空气中的估算")

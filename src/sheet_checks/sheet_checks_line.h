@@ -1,7 +1,8 @@
 #pragma once
 // The line beside the sheet's menus that judges the sheet after every Calculate: the worst
-// regulation, the estimated temperature rise, the efficiency and a load voltage below zero, each
-// limit missed in the warning colour, and a link to the core adviser 选铁心….
+// regulation, the estimated temperature rise, the efficiency, a load voltage below zero and an iron
+// loss of 0 W (with what the default steel grade gives), each limit missed in the warning colour,
+// and a link to the core adviser 选铁心….
 
 #include <QLabel>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "adviser/core_judgement.h"
 #include "calc/errors.h"
 #include "commands/run_figures.h"
+#include "sheet/design_sheet.h"
 
 namespace eisheet {
 
@@ -18,9 +20,9 @@ class SheetChecksLine final : public QLabel {
  public:
   explicit SheetChecksLine(QWidget* parent = nullptr);
 
-  // The judgement of the run that left `figures` by the remembered limits; nothing for a run
-  // that stopped before the copper loss.
-  void judge(const RunFigures& figures, const std::optional<CalcError>& error);
+  // The judgement of the run that left `sheet` and `figures` by the remembered limits; nothing
+  // for a run that stopped before the copper loss.
+  void judge(const DesignSheet& sheet, const RunFigures& figures, const std::optional<CalcError>& error);
   void clearJudgement();
 
  signals:
@@ -34,6 +36,7 @@ class SheetChecksLine final : public QLabel {
   void relayout();
 
   std::optional<RunFigures> figures_;
+  std::optional<double> missingIronLoss_;  // W by the default grade, when the run read txtPc 0
 };
 
 }  // namespace eisheet

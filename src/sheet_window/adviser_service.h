@@ -10,6 +10,7 @@
 #include <string>
 
 #include "sheet/design_sheet.h"
+#include "steel/steel_grade.h"
 #include "tables/user_core.h"
 
 class QDialog;
@@ -18,12 +19,16 @@ class QWidget;
 namespace eisheet {
 
 // The candidate the user applies: its size and stack, and the iron loss and no-load current its
-// runs used (the sheet's own, scaled to its core).
+// runs used (the sheet's own, scaled to its core, or from a steel grade). From the steel also the
+// flux density, the current density of both windings and the estimated rise it was designed with.
 struct CandidateChoice {
   QString size;
   QString stack;
   QString txtPc;
   QString txtI7;
+  QString txtB = {};  // empty: not designed from the steel
+  QString txtJ = {};
+  QString txtT = {};
 };
 
 class AdviserService {
@@ -31,10 +36,17 @@ class AdviserService {
   virtual ~AdviserService() = default;
   // The dialog 选铁心 (object name "coreAdviser") sweeping `sheet`, not yet shown, deleted when
   // closed; `chosen` gets the candidate the user applies. `userCores`, the designer's sizes, are
-  // swept after the built-in ones.
+  // swept after the built-in ones; `userSteels`, the designer's grades, are offered after the
+  // built-in ones.
   virtual QDialog* adviserDialog(const DesignSheet& sheet, std::optional<std::string> sectionAnswer,
                                  QWidget* parent, std::function<void(const CandidateChoice&)> chosen,
-                                 std::vector<UserCore> userCores = {}) = 0;
+                                 std::vector<UserCore> userCores = {}, std::vector<SteelGrade> userSteels = {}) = 0;
+  // The dialog 钢号表 (object name "steelGrades"): the built-in grades read-only and `userGrades`
+  // with their charts, to import, delete and export; on OK `save` gets the designer's grades and
+  // returns what kept them from being saved (the dialog then stays open). Not yet shown, deleted
+  // when closed.
+  virtual QDialog* steelGradesDialog(std::vector<SteelGrade> userGrades, QWidget* parent,
+                                     std::function<std::optional<QString>(const std::vector<SteelGrade>&)> save) = 0;
 };
 
 // Where the sheet's adviser dialog comes from: the shell's loader of the adviser's module (or a

@@ -25,6 +25,7 @@
 #include "sheet_window/adviser_service.h"
 #include "sheet_window/print_service.h"
 #include "sheet/platform.h"
+#include "steel/steel_grade.h"
 #include "tables/user_core.h"
 
 class QLineEdit;
@@ -85,13 +86,25 @@ class Form1 : public QWidget, public Platform {
   // it (Clear, three Calculates, nothing printed, the print choice kept), so that the sheet
   // shows the candidate's row.
   void applyCandidate(const QString& size, const QString& stack);
-  // The same with the candidate's iron loss and no-load current put into txtPc and txtI7 first.
+  // The same with the candidate's iron loss and no-load current put into txtPc and txtI7 first;
+  // a candidate designed from the steel runs the steps of its design (its flux density, current
+  // density and rise), so that the sheet shows its row.
   void applyCandidate(const CandidateChoice& choice);
 
   // The designer's own sizes, by size: known to Calculate and the adviser beside the built-in
   // ones, and listed in cboEI after them.
   const std::vector<UserCore>& userCores() const { return userCores_; }
   void setUserCores(std::vector<UserCore> cores);
+  // The designer's own steel grades, offered beside the built-in ones.
+  const std::vector<SteelGrade>& userSteels() const { return userSteels_; }
+  void setUserSteels(std::vector<SteelGrade> grades) { userSteels_ = std::move(grades); }
+  // The magnetizing current (A) of the steel model whose no-load current `txtI7` was written into
+  // the sheet; given back while the sheet's txtI7 still reads that text.
+  void setSteelMagnetizing(const QString& txtI7, double imu) { steelMagnetizing_ = {txtI7, imu}; }
+  std::optional<double> steelMagnetizingCurrent() const {
+    if (!steelMagnetizing_ || fieldText(Field::txtI7) != steelMagnetizing_->first) return std::nullopt;
+    return steelMagnetizing_->second;
+  }
 
   // Platform
   std::string longDate() override;
@@ -157,6 +170,8 @@ class Form1 : public QWidget, public Platform {
   RunFigures lastFigures_;
   Utf8Translations translations_;  // the data lines' fixed texts
   std::vector<UserCore> userCores_;
+  std::vector<SteelGrade> userSteels_;
+  std::optional<std::pair<QString, double>> steelMagnetizing_;
 };
 
 }  // namespace eisheet

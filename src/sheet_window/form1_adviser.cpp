@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "adviser/core_adviser.h"
+#include "adviser/steel_design_steps.h"
 #include "calc/calculation.h"
 #include "sheet_window/adviser_service.h"
 #include "sheet_window/form1.h"
@@ -71,7 +72,7 @@ void Form1::openCoreAdviser() {
   QPointer<Form1> form(this);
   QDialog* dialog = service->adviserDialog(sheet, answer, this, [form, answer](const CandidateChoice& choice) {
     if (form) form->applyCandidate(choice, answer);
-  }, userCores_);
+  }, userCores_, userSteels_);
   dialog->open();
 }
 
@@ -95,8 +96,14 @@ void Form1::applyCandidate(const CandidateChoice& choice, const std::optional<st
   const Option printChoice = sheet_.selected(Frame::FrameQ2);
   AnsweredPlatform platform(*this, sectionAnswer);
   lastFigures_ = RunFigures();
-  lastError_ = runCandidateSteps(sheet_, {choice.size.toStdString(), choice.stack.toStdString()}, platform, lastFigures_,
-                                 userCores_);
+  const CoreCandidate candidate{choice.size.toStdString(), choice.stack.toStdString()};
+  if (choice.txtB.isEmpty()) {
+    lastError_ = runCandidateSteps(sheet_, candidate, platform, lastFigures_, userCores_);
+  } else {
+    const SteelDesignTexts texts{choice.txtPc.toStdString(), choice.txtI7.toStdString(), choice.txtB.toStdString(),
+                                 choice.txtJ.toStdString(), choice.txtT.toStdString()};
+    lastError_ = runSteelDesignSteps(sheet_, candidate, texts, platform, lastFigures_, userCores_);
+  }
   sheet_.select(printChoice);
   writeControls();
   update();

@@ -64,10 +64,13 @@ QString translated(const char* context, std::string_view source) {
   return QCoreApplication::translate(context, std::string(source).c_str());
 }
 
-// The control's font; an English caption that has no short form that fits is set smaller.
+// The control's font; an English caption that has no short form that fits is set in narrow
+// letters, or smaller where even those are too wide.
 QFont captionFont(const Control& c) {
   QFont font = fontFor(c);
-  if (c.englishPoints > 0 && sheetLanguage() == Language::English) font.setPointSize(c.englishPoints);
+  if (sheetLanguage() != Language::English) return font;
+  if (c.englishNarrow) font = withNarrowLatin(font);
+  if (c.englishPoints > 0) font.setPointSize(c.englishPoints);
   return font;
 }
 
@@ -92,7 +95,8 @@ const FrameInfo* frameNamed(std::string_view name) {
 }  // namespace
 
 QRect Form1::pixelRect(const Control& c) const {
-  return {layout::toPx(c.left, dpi_), layout::toPx(c.top, dpi_), layout::toPx(c.width, dpi_),
+  const int left = c.left + (sheetLanguage() == Language::English ? c.englishShift : 0);
+  return {layout::toPx(left, dpi_), layout::toPx(c.top, dpi_), layout::toPx(c.width, dpi_),
           layout::toPx(c.height, dpi_)};
 }
 
@@ -200,6 +204,7 @@ void Form1::translateControls() {
   for (const Control& c : layout::controls()) {
     QWidget* widget = control(c.name);
     widget->setFont(captionFont(c));
+    if (c.englishShift != 0) widget->setGeometry(pixelRect(c));
     switch (c.kind) {
       case Kind::Label: {
         auto* label = static_cast<SheetCaption*>(widget);

@@ -21,13 +21,12 @@ QString installed(std::initializer_list<const char*> candidates) {
   return QString::fromUtf8(*candidates.begin());
 }
 
-// A font led by the narrow Latin face, with the CJK sans for what it lacks.
-QFont narrowFirst(QFont font) {
+}  // namespace
+
+QFont withNarrowLatin(QFont font) {
   font.setFamilies({sheetFaces().narrow, sheetFaces().sans});
   return font;
 }
-
-}  // namespace
 
 const SheetFaces& sheetFaces() {
   static const SheetFaces faces = [] {
@@ -55,7 +54,7 @@ QFont sheetFont(const QString& family, int points, bool bold) {
 
 QFont uiFont(int points) { return sheetFont(sheetFaces().sans, points, false); }
 
-QFont fieldFont() { return narrowFirst(uiFont()); }
+QFont fieldFont() { return withNarrowLatin(uiFont()); }
 
 QFont fontFor(const layout::Control& control) {
   if (control.kind == layout::Kind::TextBox || control.kind == layout::Kind::ComboBox)
@@ -67,7 +66,7 @@ QFont fontFor(const layout::Control& control) {
     // "Arial" on the sheet carries only Chinese and "×": the CJK sans serves it whole.
     case layout::FontId::Arial9Bold: return sheetFont(faces.sans, kUiPointSize, true);
     case layout::FontId::Arial9: return sheetFont(faces.sans, kUiPointSize, false);
-    case layout::FontId::UiNarrowLatin: return narrowFirst(uiFont());
+    case layout::FontId::UiNarrowLatin: return withNarrowLatin(uiFont());
     case layout::FontId::UiSigns: return sheetFont(faces.signs, kUiPointSize, false);
     case layout::FontId::UiSmall: {
       QFont font = fieldFont();

@@ -36,5 +36,8 @@ QFont fontFor(const layout::Control& control);
 // Text and combo boxes: the narrow Latin face first, so that a resistance such as "2821.317"
 // fits its cell, with the CJK sans for Chinese typed into a field.
 QFont fieldFont();
+// `font` led by the narrow Latin face, with the CJK sans for what it lacks: an English caption
+// that is too wide in the sans at its neighbours' type.
+QFont withNarrowLatin(QFont font);
 
 }  // namespace eisheet

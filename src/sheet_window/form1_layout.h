@@ -45,6 +45,8 @@ struct Control {
   std::string_view caption;  // labels and buttons only; Chinese source, translated in context "Form1"
   TabGroup tab = TabGroup::None;
   int englishPoints = 0;  // a smaller type for the English caption, where no short form fits
+  bool englishNarrow = false;  // the English caption in narrow Latin letters at the same type
+  int englishShift = 0;  // twips further right in English, clear of a longer caption before it
 
   constexpr Control centred() const { Control c = *this; c.align = Align::Center; return c; }
   constexpr Control flat() const { Control c = *this; c.border = false; return c; }
@@ -53,6 +55,8 @@ struct Control {
   constexpr Control colours(Rgb b, Rgb f) const { return backColour(b).foreColour(f); }
   constexpr Control withFont(FontId id) const { Control c = *this; c.font = id; return c; }
   constexpr Control englishSize(int points) const { Control c = *this; c.englishPoints = points; return c; }
+  constexpr Control englishNarrowLatin() const { Control c = *this; c.englishNarrow = true; return c; }
+  constexpr Control englishRightBy(int twips) const { Control c = *this; c.englishShift = twips; return c; }
 };
 
 struct Rule {

@@ -11,17 +11,24 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTimer>
+#include <algorithm>
 #include <tuple>
 
 #include "design_file/design_file_io.h"
 #include "engine_messages/engine_messages.h"
+#include "file_dialog/sheet_file_dialog.h"
 #include "last_sheet/last_sheet.h"
+#include "last_sheet/recovery_copy.h"
 #include "lamination_dialog/lamination_file.h"
 #include "locale/sheet_language.h"
 #include "screen_fit/screen_fit.h"
 #include "sheet/platform.h"
 #include "buildup_view/buildup_dialog.h"
+#include "spice_dialog/circuit_model_dialog.h"
+#include "spice_dialog/spice_export.h"
 #include "sheet_window/print_service.h"
 #include "shell/recent_designs.h"
 #include "document/sheet_render.h"
@@ -46,7 +53,9 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
     : QMainWindow(parent),
       form_(new Form1(std::move(targets))),
       scroll_(new QScrollArea(this)),
-      lastSheetFile_(defaultLastSheetFile()) {
+      dataFolder_(defaultDataFolder()),
+      recovery_(std::make_unique<RecoveryCopy>(dataFolder_)),
+      recoveryTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("MainWindow"));
   scroll_->setObjectName(QStringLiteral("sheetScrollArea"));
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -54,27 +63,41 @@ MainWindow::MainWindow(PrintTargets targets, QWidget* parent)
   scroll_->setWidgetResizable(false);
   scroll_->setWidget(form_);
   setCentralWidget(scroll_);
+  recoveryTimer_->setSingleShot(true);
+  recoveryTimer_->setInterval(kRecoveryDelayMs);
+  connect(recoveryTimer_, &QTimer::timeout, this, &MainWindow::writeRecoveryCopy);
   buildMenus();
   useLaminationsFile(ownLaminationsFile());
+  useSteelsFile(ownSteelsFile());
   connect(form_, &Form1::edited, this, &MainWindow::updateTitle);
   // The sheet judged beside the menus: the window keeps its height.
   checks_ = new SheetChecksLine(menuBar());
   menuBar()->setCornerWidget(checks_, Qt::TopRightCorner);
-  connect(form_, &Form1::calculated, this, [this] { checks_->judge(form_->lastFigures(), form_->lastError()); });
+  connect(form_, &Form1::calculated, this, [this] { checks_->judge(form_->sheet(), form_->lastFigures(), form_->lastError()); });
   connect(checks_, &SheetChecksLine::adviserRequested, form_, &Form1::openCoreAdviser);
   updateTitle();
-  setMaximumSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
-  resize(fittingSize());
+  const QSize fitting = fittingSize();
+  setMaximumSize(fitting.expandedTo(QSize(form_->width(), form_->height() + menuBar()->sizeHint().height())));
+  resize(fitting);
 }
+
+MainWindow::~MainWindow() = default;
 
 QSize MainWindow::fittingSize() const {
   const QSize whole(form_->width(), form_->height() + menuBar()->sizeHint().height());
   const QScreen* on = screen();
   if (!on) return whole;
-  return whole.boundedTo(on->availableSize());
+  const QSize available = on->availableSize();
+  QSize fitting = whole.boundedTo(available);
+  // A sheet that scrolls one way takes that way's scroll bar beside it, where the screen has room.
+  if (fitting.height() < whole.height())
+    fitting.setWidth(std::min(whole.width() + scroll_->verticalScrollBar()->sizeHint().width(), available.width()));
+  if (fitting.width() < whole.width())
+    fitting.setHeight(std::min(whole.height() + scroll_->horizontalScrollBar()->sizeHint().height(), available.height()));
+  return fitting;
 }
 
-QString MainWindow::designFilter() { return tr("设计文件 (design files) (*.eisheet)"); }
+QString MainWindow::designFilter() { return tr("设计文件 (*.eisheet)"); }
 
 void MainWindow::buildMenus() {
   auto menu = [this](const char* name) {
@@ -96,7 +119,11 @@ void MainWindow::buildMenus() {
   recentMenu_->setObjectName(QStringLiteral("menuRecent"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
   fillRecentMenu();
-  add(file, "actionReopenLast", &MainWindow::reopenLastSheet);
+  // The kept last sheets, newest first, each by its time and what it is.
+  lastSheetsMenu_ = file->addMenu(QString());
+  lastSheetsMenu_->setObjectName(QStringLiteral("menuReopenLast"));
+  lastSheetsMenu_->menuAction()->setObjectName(QStringLiteral("actionReopenLast"));
+  connect(lastSheetsMenu_, &QMenu::aboutToShow, this, &MainWindow::fillLastSheetsMenu);
   connect(file, &QMenu::aboutToShow, this, &MainWindow::updateFileMenu);
   file->addSeparator();
   add(file, "actionSave", &MainWindow::save, QKeySequence::Save);
@@ -105,13 +132,17 @@ void MainWindow::buildMenus() {
   add(file, "actionPrintPreview", &MainWindow::printPreview);
   add(file, "actionPrintTo", &MainWindow::printTo, QKeySequence::Print);
   add(file, "actionExportPdf", &MainWindow::exportPdf);
+  add(file, "actionExportSpice", [this] { exportSpiceModel(*form_, file_, this); });
   file->addSeparator();
   add(file, "actionExit", [this] { form_->cmdexit_Click(); }, QKeySequence::Quit);
 
   QMenu* tools = menu("menuTools");
   add(tools, "actionCoreAdviser", [this] { form_->openCoreAdviser(); });
   add(tools, "actionBuildUp", &MainWindow::openBuildUp);
+  add(tools, "actionCircuitModel", [this] { showCircuitModel(*form_, [this] { return file_; }, this); });
   add(tools, "actionLaminationTable", &MainWindow::openLaminationTable);
+  add(tools, "actionSteelGrades", &MainWindow::openSteelGrades);
+  add(tools, "actionSteelEstimate", &MainWindow::openSteelEstimate);
 
   // Each language by its own name, the menu by both: found whichever language is shown.
   tools->addSeparator();
@@ -140,17 +171,21 @@ void MainWindow::translateMenus() {
       {"actionNew", tr("新建(&N)")},
       {"actionOpen", tr("打开(&O)…")},
       {"menuRecent", tr("最近的设计(&R)")},
-      {"actionReopenLast", tr("恢复上次的表(&L)")},
+      {"menuReopenLast", tr("恢复上次的表(&L)")},
       {"actionSave", tr("保存(&S)")},
       {"actionSaveAs", tr("另存为(&A)…")},
       {"actionPrintPreview", tr("打印预览(&V)…")},
       {"actionPrintTo", tr("打印到(&P)…")},
       {"actionExportPdf", tr("导出 PDF(&E)…")},
+      {"actionExportSpice", tr("导出 SPICE 模型(&M)…")},
       {"actionExit", tr("退出(&X)")},
       {"menuTools", tr("工具(&T)")},
       {"actionCoreAdviser", tr("选铁心(&C)…")},
       {"actionBuildUp", tr("绕组排布(&B)…")},
+      {"actionCircuitModel", tr("电路模型(&M)…")},
       {"actionLaminationTable", tr("铁心表(&L)…")},
+      {"actionSteelGrades", tr("钢号表(&G)…")},
+      {"actionSteelEstimate", tr("按钢号估算空载值(&E)…")},
       {"menuHelp", tr("帮助(&H)")},
       {"actionAbout", tr("关于(&A)")},
   };
@@ -191,20 +226,12 @@ void MainWindow::fillRecentMenu() {
   recentMenu_->setEnabled(!files.isEmpty());
 }
 
-void MainWindow::updateFileMenu() {
-  recentMenu_->setEnabled(!recentDesigns().isEmpty());
-  findChild<QAction*>(QStringLiteral("actionReopenLast"))->setEnabled(QFileInfo(lastSheetFile_).isFile());
-}
-
-void MainWindow::setLastSheetFile(const QString& file) {
-  lastSheetFile_ = file;
-  updateFileMenu();
-}
-
 void MainWindow::updateTitle() {
   const QString name = file_.isEmpty() ? QString() : QStringLiteral(" — ") + QFileInfo(file_).fileName();
   setWindowTitle(QStringLiteral("Form1") + name + QStringLiteral("[*]"));
-  setWindowModified(form_->design() != saved_);
+  const bool modified = form_->design() != saved_;
+  setWindowModified(modified);
+  followRecovery(modified);
 }
 
 void MainWindow::showDesign(const Design& design, const QString& file) {
@@ -221,24 +248,35 @@ void MainWindow::warn(const QString& objectName, const QString& text) {
   box.exec();
 }
 
-QString MainWindow::askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix) {
+QString MainWindow::askFile(bool saving, const QString& caption, const QString& filter, const QString& suffix,
+                            const QString& proposed) {
   QFileDialog dialog(this, caption);
   dialog.setObjectName(QStringLiteral("fileDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  useSheetLanguage(dialog);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
-  if (!file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  // Saving starts beside the design's file; opening, and a sheet without a file, in the last folder used.
+  const QString lastFolder = lastFolderUsed();
+  if (saving && !file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  else if (!lastFolder.isEmpty()) dialog.setDirectory(lastFolder);
+  else if (!file_.isEmpty()) dialog.setDirectory(QFileInfo(file_).absolutePath());
+  if (!proposed.isEmpty()) dialog.selectFile(proposed);
   fitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  rememberFolderOf(dialog.selectedFiles().front());
   return dialog.selectedFiles().front();
 }
 
-void MainWindow::newDesign() { showDesign(Design{}, {}); }
+void MainWindow::newDesign() {
+  if (!settleUnsavedWork()) return;
+  showDesign(Design{}, {});
+  stamp_.reset();
+}
 
 void MainWindow::open() {
-  const QString file = askFile(false, tr("打开设计 (open a design)"), designFilter(), QStringLiteral("eisheet"));
+  const QString file = askFile(false, tr("打开设计"), designFilter(), QStringLiteral("eisheet"));
   if (!file.isEmpty()) openDesign(file);
 }
 
@@ -249,35 +287,28 @@ bool MainWindow::openDesign(const QString& file) {
                                                 designMessageText(error->what));
     return false;
   }
+  if (!settleUnsavedWork()) return false;
   takeDesignRow(std::get<Design>(loaded));
   showDesign(std::get<Design>(loaded), QFileInfo(file).absoluteFilePath());
+  stamp_ = stampOf(file_);
   addRecentDesign(file_);
   updateFileMenu();
-  return true;
-}
-
-bool MainWindow::reopenLastSheet() {
-  DesignOrError loaded = loadDesign(lastSheetFile_.toStdString());
-  if (const auto* error = std::get_if<DesignError>(&loaded)) {
-    warn(QStringLiteral("designFileError"), tr("无法恢复上次的表 (the last sheet cannot be reopened)") +
-                                                QStringLiteral("\n\n") + designMessageText(error->what));
-    updateFileMenu();
-    return false;
-  }
-  showDesign(std::get<Design>(loaded), {});
-  saved_ = Design{};  // not saved to a file yet
-  updateTitle();
   return true;
 }
 
 bool MainWindow::save() { return file_.isEmpty() ? saveAs() : saveDesignTo(file_); }
 
 bool MainWindow::saveAs() {
-  const QString file = askFile(true, tr("另存为 (save as)"), designFilter(), QStringLiteral("eisheet"));
+  const QString file = askFile(true, tr("另存为"), designFilter(), QStringLiteral("eisheet"));
   return !file.isEmpty() && saveDesignTo(file);
 }
 
 bool MainWindow::saveDesignTo(const QString& file) {
+  switch (mayOverwrite(file)) {
+    case Overwrite::Yes: break;
+    case Overwrite::SaveAs: return saveAs();
+    case Overwrite::No: return false;
+  }
   const Design design = form_->design();
   if (const auto error = saveDesign(file.toStdString(), design)) {
     warn(QStringLiteral("designFileError"), tr("无法保存设计文件 (the design file cannot be saved)") + QStringLiteral("\n\n") +
@@ -285,6 +316,7 @@ bool MainWindow::saveDesignTo(const QString& file) {
     return false;
   }
   file_ = QFileInfo(file).absoluteFilePath();
+  stamp_ = stampOf(file_);
   saved_ = design;
   addRecentDesign(file_);
   updateFileMenu();
@@ -315,7 +347,9 @@ void MainWindow::printTo() {
 }
 
 void MainWindow::exportPdf() {
-  const QString file = askFile(true, tr("导出 PDF (export a PDF)"), kPdfFilter, QStringLiteral("pdf"));
+  // The design's name with .pdf, beside it.
+  const QString proposed = file_.isEmpty() ? QString() : QFileInfo(file_).completeBaseName() + QStringLiteral(".pdf");
+  const QString file = askFile(true, tr("导出 PDF"), kPdfFilter, QStringLiteral("pdf"), proposed);
   if (file.isEmpty()) return;
   const QString error = writeSheetPdf(*form_, form_->printedDataLines(), file, file_);
   if (!error.isEmpty())
@@ -337,41 +371,6 @@ void MainWindow::about() {
                         "a data sheet for small mains transformers on EI laminations\n\n"
                         "许可证 (licence): MIT\nQt %2")
                          .arg(QStringLiteral(EISHEET_VERSION), QString::fromLatin1(qVersion())));
-}
-
-bool MainWindow::settleUnsavedWork() {
-  const Design now = form_->design();
-  if (now == saved_) return true;
-  if (file_.isEmpty()) {  // ends at once, and is kept
-    if (now == Design{}) return true;
-    if (const QString why = keepLastSheet(lastSheetFile_, now); !why.isEmpty())
-      qWarning("eisheet: the last sheet cannot be kept in %s: %s", qPrintable(lastSheetFile_), qPrintable(why));
-    return true;
-  }
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Form1"),
-                  tr("“%1” 已改动。保存改动吗？").arg(QFileInfo(file_).fileName()),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setObjectName(QStringLiteral("saveChangesQuestion"));
-  box.setInformativeText(tr("不保存，改动就会丢失。"));
-  box.button(QMessageBox::Save)->setText(tr("保存"));
-  box.button(QMessageBox::Discard)->setText(tr("不保存"));
-  box.button(QMessageBox::Cancel)->setText(tr("取消"));
-  box.setDefaultButton(QMessageBox::Save);
-  box.setEscapeButton(QMessageBox::Cancel);
-  switch (box.exec()) {
-    case QMessageBox::Save: return save();  // a failed save keeps the window
-    case QMessageBox::Discard: return true;
-    default: return false;
-  }
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!settleUnsavedWork()) {
-    event->ignore();
-    return;
-  }
-  form_->finishDataLines();
-  event->accept();
 }
 
 }  // namespace eisheet

@@ -11,8 +11,15 @@ extern "C" {
 // command; `language`: "zh", "en" from --lang, or empty for the remembered or the system's choice.
 using EisheetRunWindow = int (*)(int argc, char** argv, int quitAfterShow, const char* designFile,
                                  const char* printModule, const char* language);
-// The PDF of the design in `designFile` written to `pdfFile`: 0, or 1 after `report` was told why.
-// `language`: "zh", "en" from --lang, or empty for Chinese.
+// The build-up's end margin and insulations (mm) of --pdf; a value below 0: the one remembered.
+struct EisheetLayerSettings {
+  double margin;
+  double layerInsulation;
+  double windingInsulation;
+};
+// The PDF of the design in `designFile` written to `pdfFile` ("-": standard output): 0, or 1
+// after `report` was told why. `language`: "zh", "en" from --lang, or empty for Chinese.
 using EisheetExportPdf = int (*)(int argc, char** argv, const char* designFile, const char* pdfFile,
-                                 void (*report)(const char* message), const char* language);
+                                 void (*report)(const char* message), const char* language,
+                                 EisheetLayerSettings layerSettings);
 }

@@ -6,6 +6,7 @@
 
 #include "locale/sheet_language.h"
 #include "shell/application.h"
+#include "shell/end_signals.h"
 #include "sheet_window/form1_fonts.h"
 #include "shell/main_window.h"
 #include "shell/quick_end.h"
@@ -43,10 +44,14 @@ int runWindow(int argc, char** argv, bool quitAfterShow, const std::string& desi
   eisheet::installSheetLanguage(
       given.value_or(eisheet::rememberedLanguage().value_or(eisheet::languageForLocale(QLocale::system()))));
   eisheet::MainWindow window;
+  // A signal or a logout: every changed sheet's recovery copy is written before the end (the
+  // process then ends at once, below).
+  eisheet::keepWorkAtUnseenEnds(app, &eisheet::MainWindow::writeEveryRecoveryCopy);
   QuitAfterFirstPaint quitter;
   if (quitAfterShow) window.form().installEventFilter(&quitter);
   window.show();
   if (!designFile.empty()) window.openDesign(QString::fromStdString(designFile));
+  if (!quitAfterShow) QTimer::singleShot(0, &window, &eisheet::MainWindow::offerLeftWork);
   const int status = app.exec();
   window.form().finishDataLines();  // a window closed has done so; one the loop left, not yet
   endNowIfNothingIsHandedOn(status);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -21,9 +22,13 @@ extern "C" Q_DECL_EXPORT int eisheet_run_window(int argc, char** argv, int quitA
 }
 
 extern "C" Q_DECL_EXPORT int eisheet_export_pdf(int argc, char** argv, const char* designFile, const char* pdfFile,
-                                                void (*report)(const char* message), const char* language) {
+                                                void (*report)(const char* message), const char* language,
+                                                EisheetLayerSettings layerSettings) {
+  auto given = [](double value) { return value < 0 ? std::nullopt : std::optional<double>(value); };
+  const eisheet::GivenLayerSettings settings{given(layerSettings.margin), given(layerSettings.layerInsulation),
+                                             given(layerSettings.windingInsulation)};
   return runPdfExport(argc, argv, designFile, pdfFile, [report](const std::string& message) { report(message.c_str()); },
-                      language);
+                      language, settings);
 }
 
 // Both entries must keep the signatures the executable resolves them by.

@@ -1,6 +1,6 @@
 #pragma once
-// The lamination table's file on disk, as the batch mode reads it (the window writes it with
-// QSaveFile). Messages name the file.
+// The lamination table's file on disk, as the batch mode reads it (through the program's one
+// reader, file_access/file_reader.h). Messages name the file.
 
 #include <filesystem>
 
@@ -8,7 +8,7 @@
 
 namespace eisheet {
 
-// Reads and parses the file; a missing, unreadable, oversized file or a folder is an error.
+// Reads and parses the file; a missing, unreadable, oversized file, a folder, a FIFO or a device is an error.
 CoreTableOrError loadCoreTable(const std::filesystem::path& file);
 
 }  // namespace eisheet

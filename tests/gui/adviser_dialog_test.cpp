@@ -177,10 +177,12 @@ TEST_F(AdviserDialogTest, ListsEveryCandidateBestFirst) {
       if (s->objectName() == name) return qobject_cast<QXYSeries*>(s);
     return static_cast<QXYSeries*>(nullptr);
   };
-  ASSERT_EQ(chartView->chart()->series().size(), 4);
+  ASSERT_EQ(chartView->chart()->series().size(), 5);
   ASSERT_NE(series(chartView, "meeting"), nullptr);
   EXPECT_EQ(series(chartView, "meeting")->count(), meeting);
-  EXPECT_EQ(series(chartView, "meeting")->count() + series(chartView, "missing")->count(), fitting);
+  EXPECT_EQ(series(chartView, "meeting")->count() + series(chartView, "missing")->count() +
+                series(chartView, "missingOther")->count(),
+            fitting);
   EXPECT_NE(qobject_cast<QScatterSeries*>(series(chartView, "meeting"))->markerShape(),
             qobject_cast<QScatterSeries*>(series(chartView, "missing"))->markerShape());
   EXPECT_EQ(series(chartView, "meeting")->points().front(),
@@ -196,7 +198,9 @@ TEST_F(AdviserDialogTest, ListsEveryCandidateBestFirst) {
   EXPECT_EQ(front.front().x(), 60.15) << "the lightest that fits starts the front";
   auto* riseView = dialog->findChild<QChartView*>("riseChart");
   ASSERT_NE(riseView, nullptr);
-  EXPECT_EQ(series(riseView, "meeting")->count() + series(riseView, "missing")->count(), fitting);
+  EXPECT_EQ(series(riseView, "meeting")->count() + series(riseView, "missing")->count() +
+                series(riseView, "missingOther")->count(),
+            fitting);
   for (const QPointF& p : series(riseView, "limit")->points()) EXPECT_EQ(p.y(), 50);
   EXPECT_EQ(chartView->chart()->title(), "能绕下的铁心：总重与最大调整率");
   dialog->reject();

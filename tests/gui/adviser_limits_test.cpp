@@ -280,6 +280,14 @@ TEST_F(AdviserLimitsTest, OnALaptopScreenEverythingIsReachable) {
     EXPECT_GT(dialog->table()->height(), 60);
     EXPECT_GT(dialog->table()->width(), 150);
     EXPECT_GT(dialog->findChild<QChartView*>("candidateChart")->width(), 100);
+    // The judged columns are in view without scrolling: the regulation, and up to scale 1.5 the
+    // rise (at 2 the screen is 683 points wide, and the charts keep their half).
+    const bool roomy = dialog->devicePixelRatioF() <= 1.5;
+    for (int column : {AdviserModel::Size, AdviserModel::Regulation, AdviserModel::Rise}) {
+      if (column == AdviserModel::Rise && !roomy) continue;
+      const int right = dialog->table()->columnViewportPosition(column) + dialog->table()->columnWidth(column);
+      EXPECT_LE(right, dialog->table()->viewport()->width()) << AdviserModel::columnKey(column).toStdString();
+    }
     if (const QString shots = qEnvironmentVariable("EISHEET_SCREENSHOTS"); !shots.isEmpty())
       dialog->grab().save(QStringLiteral("%1/adviser-%2-%3.png")
                               .arg(shots, languageCode(language), qEnvironmentVariable("QT_SCALE_FACTOR", "1")));

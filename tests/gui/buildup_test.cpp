@@ -208,7 +208,8 @@ TEST_F(BuildUpDialogTest, FollowsEveryCalculateWithTheRememberedValues) {
 
   form().cmdcaculate_Click();
   ASSERT_TRUE(dialog->view().build());
-  EXPECT_EQ(dialog->view().build()->areas[0].windings[0].layers, 64);
+  // The default 1 mm margin and 0.03 mm between layers: Int((6.2 − 2) / 0.066) = 63 a layer.
+  EXPECT_EQ(dialog->view().build()->areas[0].windings[0].layers, 94);
 
   dialog->findChild<QDoubleSpinBox*>(QStringLiteral("layerInsulation"))->setValue(0.01);
   EXPECT_EQ(dialog->view().build()->settings.layerInsulation, 0.01);

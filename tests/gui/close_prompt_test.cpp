@@ -16,6 +16,7 @@
 
 #include "design_file/design_file_io.h"
 #include "dialog_script.h"
+#include "last_sheet/last_sheets.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
 
@@ -35,6 +36,13 @@ class WorkIsNotLost : public testing::MainWindowFixture {
   QAction* action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
   QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   void set(Field field, const char* text) { form().setFieldText(field, QString::fromUtf8(text)); }
+  std::vector<KeptSheet> kept() const { return LastSheets(window->dataFolder()).list(); }
+  // 恢复上次的表's entries, newest first, as the menu shows them.
+  QList<QAction*> lastSheetsMenu() {
+    auto* menu = window->findChild<QMenu*>("menuReopenLast");
+    emit menu->aboutToShow();
+    return menu->actions();
+  }
   // The three ways a window ends; each says whether the window ended.
   bool end(const char* how) {
     const std::string way(how);
@@ -80,7 +88,7 @@ TEST_F(WorkIsNotLost, AChangedDesignAsksSaveDiscardOrCancelHoweverTheWindowEnds)
       for (const char* text : {"保存", "不保存", "取消"})
         EXPECT_TRUE(script.buttonTexts().front().contains(QString::fromUtf8(text))) << text;
       EXPECT_EQ(std::get<Design>(loadDesign(file("design.eisheet").toStdString())).sheet.text(Field::txtH), a.fileHolds);
-      EXPECT_FALSE(QFile::exists(window->lastSheetFile()));  // a design with a file is never kept aside
+      EXPECT_TRUE(kept().empty());  // a design with a file is never kept aside
       EXPECT_EQ(script.unexpected(), 0);
     }
   }
@@ -117,7 +125,7 @@ TEST_F(WorkIsNotLost, AnUnchangedDesignAndANewSheetEndAtOnce) {
     DialogScript none({});
     EXPECT_TRUE(end(how));
     EXPECT_EQ(none.seen().size(), 0);
-    EXPECT_FALSE(QFile::exists(window->lastSheetFile()));
+    EXPECT_TRUE(kept().empty());
   }
 }
 
@@ -135,14 +143,14 @@ TEST_F(WorkIsNotLost, ASheetNeverSavedEndsAtOnceAndIsReopenedAsItStood) {
     DialogScript none({});
     EXPECT_TRUE(end(how));
     EXPECT_EQ(none.seen().size(), 0);
-    // kept in the design file's own format
-    ASSERT_TRUE(QFile::exists(window->lastSheetFile()));
-    EXPECT_EQ(readBytes(window->lastSheetFile()), writeDesign(before));
+    // kept in the design file's own format, the newest of the kept sheets
+    ASSERT_FALSE(kept().empty());
+    EXPECT_EQ(readBytes(kept().front().file), writeDesign(before));
 
     openWindow();
     reopen = action("actionReopenLast");
     ASSERT_TRUE(reopen->isEnabled());
-    reopen->trigger();
+    lastSheetsMenu().front()->trigger();
     EXPECT_EQ(form().design(), before);
     EXPECT_TRUE(window->currentFile().isEmpty());
     EXPECT_TRUE(window->isWindowModified());  // not in a file yet
@@ -151,9 +159,10 @@ TEST_F(WorkIsNotLost, ASheetNeverSavedEndsAtOnceAndIsReopenedAsItStood) {
 }
 
 TEST_F(WorkIsNotLost, ALastSheetThatCannotBeReadIsReportedAndTheSheetStays) {
+  // the single last sheet earlier versions kept, broken
   ASSERT_TRUE(QDir(dir.path()).mkpath("state"));
-  std::ofstream(window->lastSheetFile().toStdString()) << "{\"format\": ";
-  window->setLastSheetFile(window->lastSheetFile());
+  std::ofstream(file("state/last-sheet.eisheet").toStdString()) << "{\"format\": ";
+  window->setDataFolder(window->dataFolder());
   set(Field::txtH, "15");
   const Design before = form().design();
   DialogScript boxes({DialogScript::closeMessage()});

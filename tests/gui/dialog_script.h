@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -19,7 +20,7 @@ namespace eisheet::testing {
 class DialogScript {
  public:
   struct Step {
-    enum Kind { Answer, Cancel, CloseMessage, Press, Pass } kind;
+    enum Kind { Answer, Cancel, CloseMessage, Press } kind;
     QString text;  // the answer
     QMessageBox::StandardButton button = QMessageBox::NoButton;  // the message box's button to press
   };
@@ -27,8 +28,6 @@ class DialogScript {
   static Step cancel() { return {Step::Cancel, {}}; }
   static Step closeMessage() { return {Step::CloseMessage, {}}; }
   static Step press(QMessageBox::StandardButton button) { return {Step::Press, {}, button}; }
-  // Leaves the dialog to another script (a file dialog to a FileDialogScript).
-  static Step pass() { return {Step::Pass, {}}; }
 
   explicit DialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {
     timer_.setInterval(5);
@@ -57,6 +56,7 @@ class DialogScript {
   void tick() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == handled_) return;
+    if (qobject_cast<QFileDialog*>(modal)) return;  // a FileDialogScript's to answer
     handled_ = modal;
     auto* question = qobject_cast<QInputDialog*>(modal);
     auto* message = qobject_cast<QMessageBox*>(modal);
@@ -76,7 +76,6 @@ class DialogScript {
       return;
     }
     const Step step = steps_[next_++];
-    if (step.kind == Step::Pass) return;
     if (question && step.kind == Step::Answer) {
       question->setTextValue(step.text);
       question->accept();

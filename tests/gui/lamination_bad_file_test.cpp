@@ -135,7 +135,7 @@ TEST_F(UnreadableTable, IsLeftAsItIsAndTheUserIsTold) {
 
     // saved under another name: that file has the window's rows, the table's is as it was
     const QString elsewhere = dir.filePath(QStringLiteral("mine.json"));
-    seen = confirm({DialogScript::press(QMessageBox::Save), DialogScript::pass()}, {elsewhere});
+    seen = confirm({DialogScript::press(QMessageBox::Save)}, {elsewhere});
     EXPECT_TRUE(seen.closed);
     EXPECT_EQ(seen.unanswered, 0);
     EXPECT_EQ(rowsIn(elsewhere), std::vector<UserCore>{testing::fixtureRows()[0]});

@@ -14,11 +14,13 @@
 #include <QTableView>
 #include <QTimer>
 #include <QStyle>
+#include <sys/stat.h>
 #include <fstream>
 #include <functional>
 
 #include "design_file/design_file_io.h"
 #include "dialog_script.h"
+#include "full_disk.h"
 #include "lamination_dialog/lamination_dialog.h"
 #include "lamination_dialog/lamination_model.h"
 #include "locale/sheet_language.h"
@@ -86,6 +88,30 @@ TEST_F(LaminationWindowTest, ABadFileLoadsNoneOfItAndSaysWhyAndTheWindowStillWor
   EXPECT_EQ(sizesListed().size(), 14);
   form().cmdcaculate_Click();
   EXPECT_FALSE(form().lastError().has_value());
+}
+
+TEST_F(LaminationWindowTest, AFifoForTheTableOrForACsvIsRefusedWithoutWaitingForIt) {
+  ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
+  ASSERT_EQ(::mkfifo(tableFile().toLocal8Bit().constData(), 0644), 0);
+  testing::FifoWatch watch(tableFile().toStdString());
+  openWindow();
+  window->useLaminationsFile(tableFile());
+  QMessageBox* box = nullptr;
+  for (int i = 0; i < 100 && !box; ++i) {
+    QTest::qWait(10);
+    box = window->findChild<QMessageBox*>(QStringLiteral("laminationTableError"));
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->text().contains(QStringLiteral("laminations.json\": is not a regular file"))) << box->text().toStdString();
+  box->accept();
+  EXPECT_EQ(sizesListed().size(), 14);
+  whenDialogOpens([&](LaminationDialog& dialog) {
+    EXPECT_FALSE(dialog.importCsv(tableFile()));
+    EXPECT_TRUE(dialog.message().contains(QStringLiteral("is not a regular file"))) << dialog.message().toStdString();
+    dialog.reject();
+  });
+  window->openLaminationTable();
+  EXPECT_FALSE(watch.freed()) << "blocked on the FIFO";
 }
 
 TEST_F(LaminationWindowTest, TheDialogEditsTheUsersRowsAndSavesThemOnOk) {

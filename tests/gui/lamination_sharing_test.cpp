@@ -32,7 +32,7 @@ class TwoWindowsOnOneTable : public testing::MainWindowFixture {
     openWindow();
     window->useLaminationsFile(tableFile());
     other = std::make_unique<MainWindow>(PrintTargets{{dir.filePath("lines-b.pdf")}, {dir.filePath("image-b.pdf")}});
-    other->setLastSheetFile(dir.filePath("state/last-sheet-b.eisheet"));
+    other->setDataFolder(dir.filePath("state"));
     other->useLaminationsFile(tableFile());
     other->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(other.get()));

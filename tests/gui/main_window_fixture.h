@@ -21,7 +21,7 @@ class MainWindowFixture : public ::testing::Test {
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("settings"));
     window = std::make_unique<MainWindow>(PrintTargets{{dir.filePath("lines.pdf")}, {dir.filePath("image.pdf")}});
-    window->setLastSheetFile(dir.filePath("state/last-sheet.eisheet"));
+    window->setDataFolder(dir.filePath("state"));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }

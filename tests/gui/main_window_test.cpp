@@ -86,6 +86,7 @@ TEST_F(MainWindowTest, TheFileMenuHasItsCommandsInOrderWithTheStandardShortcuts)
       {"actionPrintPreview", "打印预览(&V)…", QKeySequence::UnknownKey},
       {"actionPrintTo", "打印到(&P)…", QKeySequence::Print},
       {"actionExportPdf", "导出 PDF(&E)…", QKeySequence::UnknownKey},
+      {"actionExportSpice", "导出 SPICE 模型(&M)…", QKeySequence::UnknownKey},
       {"actionExit", "退出(&X)", QKeySequence::Quit},
       {"actionAbout", "关于(&A)", QKeySequence::UnknownKey},
   };
@@ -105,8 +106,9 @@ TEST_F(MainWindowTest, TheFileMenuHasItsCommandsInOrderWithTheStandardShortcuts)
   QStringList order;
   for (QAction* a : file->actions())
     if (!a->isSeparator()) order << (a->menu() ? a->menu()->objectName() : a->objectName());
-  EXPECT_EQ(order, QStringList({"actionNew", "actionOpen", "menuRecent", "actionReopenLast", "actionSave", "actionSaveAs",
-                                "actionPrintPreview", "actionPrintTo", "actionExportPdf", "actionExit"}));
+  EXPECT_EQ(order, QStringList({"actionNew", "actionOpen", "menuRecent", "menuReopenLast", "actionSave", "actionSaveAs",
+                                "actionPrintPreview", "actionPrintTo", "actionExportPdf", "actionExportSpice",
+                                "actionExit"}));
 }
 
 TEST_F(MainWindowTest, TheToolsMenuOpensTheCoreAdviserBetweenFileAndHelp) {
@@ -196,7 +198,9 @@ TEST_F(MainWindowTest, TheTitleNamesTheFileAndMarksChangesAgainstIt) {
   EXPECT_FALSE(window->isWindowModified());
   form().cmdcaculate_Click();  // results and the drawn line differ from the file
   EXPECT_TRUE(window->isWindowModified());
+  DialogScript discard({DialogScript::press(QMessageBox::Discard)});  // the changes to core.eisheet
   window->newDesign();
+  EXPECT_EQ(discard.boxNames(), QStringList{"saveChangesQuestion"});
   EXPECT_EQ(window->windowTitle(), "Form1[*]");
   EXPECT_FALSE(window->isWindowModified());
   EXPECT_EQ(form().design(), Design{});
@@ -209,7 +213,7 @@ TEST_F(MainWindowTest, SaveWithoutAFileAsksForOneAndAddsTheSuffix) {
     FileDialogScript dialogs({file("first")});
     action("actionSave")->trigger();
     ASSERT_EQ(dialogs.seen(), 1);
-    EXPECT_EQ(dialogs.filters().front(), "设计文件 (design files) (*.eisheet)");
+    EXPECT_EQ(dialogs.filters().front(), "设计文件 (*.eisheet)");
     EXPECT_EQ(dialogs.suffixes().front(), "eisheet");
   }
   EXPECT_EQ(window->currentFile(), file("first.eisheet"));
@@ -302,7 +306,9 @@ TEST_F(MainWindowTest, RecentDesignsKeepTheLastEightThatStillExist) {
                                 "d3.eisheet", "d2.eisheet"}));
   // choosing one opens it
   set(Field::txtH, "99");
+  DialogScript discard({DialogScript::press(QMessageBox::Discard)});  // the changes to d9.eisheet
   recent->actions().at(2)->trigger();
+  EXPECT_EQ(discard.boxNames(), QStringList{"saveChangesQuestion"});
   EXPECT_EQ(window->currentFile(), file("d6.eisheet"));
   EXPECT_EQ(form().fieldText(Field::txtH), "11.5");
   // kept in this test's settings, not the user's
@@ -373,6 +379,26 @@ TEST_F(MainWindowTest, OnASmallScreenTheSheetScrolls) {
     // the bottom of the sheet comes into view
     const QPoint bottom = form().mapTo(window->scrollArea().viewport(), QPoint(0, form().height()));
     EXPECT_EQ(bottom.y(), window->scrollArea().viewport()->height());
+  }
+  EXPECT_EQ(form().size(), QSize(786, 578));
+}
+
+// On that screen the sheet scrolls only the way it does not fit: at 1.5 it is narrower than the
+// screen, so the window takes the width of the vertical scroll bar too and never scrolls sideways.
+TEST_F(MainWindowTest, OnASmallScreenTheSheetScrollsSidewaysOnlyWhenItIsWiderThanTheScreen) {
+  if (qEnvironmentVariable("EISHEET_SCREEN_TEST").isEmpty()) GTEST_SKIP() << "needs the 1366 x 768 screen";
+  const QSize available = window->screen()->availableSize();
+  QTest::qWait(50);
+  QScrollArea& scroll = window->scrollArea();
+  EXPECT_LE(window->width(), available.width());
+  EXPECT_LE(window->height(), available.height());
+  const int bar = scroll.verticalScrollBar()->sizeHint().width();
+  const bool downwards = form().height() + window->menuBar()->height() > available.height();
+  const bool sideways = form().width() + (downwards ? bar : 0) > available.width();
+  EXPECT_EQ(scroll.verticalScrollBar()->isVisible(), downwards);
+  EXPECT_EQ(scroll.horizontalScrollBar()->isVisible(), sideways);
+  if (!sideways) {  // the whole width of the sheet in view, and nothing beside it
+    EXPECT_EQ(scroll.viewport()->width(), form().width());
   }
   EXPECT_EQ(form().size(), QSize(786, 578));
 }

@@ -6,7 +6,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <cerrno>
+#include <QFile>
+#include <sys/stat.h>
 #include <fstream>
 
 #include "calc/numbers.h"
@@ -63,6 +64,8 @@ class MessageLanguage : public testing::MainWindowFixture {
         {"newer.eisheet", R"({"format": "eisheet design", "version": 7})"},
         {"deep.eisheet", head + R"("fields": {"txtH": {"a": [1]}}})"},
         {"big.eisheet", head + "\"drawn\": [\"" + std::string(kMaxDesignBytes, 'x') + "\"]}"},
+        {"nul.eisheet", head + R"("drawn": []})" + std::string(1, '\0') + "{{{"},
+        {"twice.eisheet", head + R"("fields": {"txtH": "15", "txtH": "99"}})"},
     };
     std::vector<DesignError> faults;
     for (const auto& [name, bytes] : files) {
@@ -74,6 +77,12 @@ class MessageLanguage : public testing::MainWindowFixture {
     faults.push_back(std::get<DesignError>(loadDesign(file("missing.eisheet").toStdString())));
     faults.push_back(*saveDesign(file("gone/x.eisheet").toStdString(), Design{}));
     faults.push_back(*saveDesign(file("folder.eisheet").toStdString(), Design{}));
+    write("read-only.eisheet", head + "}");
+    QFile::setPermissions(file("read-only.eisheet"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    faults.push_back(*saveDesign(file("read-only.eisheet").toStdString(), Design{}));
+    ::mkfifo(file("fifo.eisheet").toLocal8Bit().constData(), 0644);
+    faults.push_back(*saveDesign(file("fifo.eisheet").toStdString(), Design{}));
+    faults.push_back(std::get<DesignError>(loadDesign(file("fifo.eisheet").toStdString())));
     return faults;
   }
 };
@@ -84,6 +93,7 @@ TEST_F(MessageLanguage, EveryDesignFileFaultIsInTheSheetsLanguage) {
   for (const DesignError& fault : faults) {
     SCOPED_TRACE(fault.message.substr(0, 200));
     const QString engine = qs(fault.message);
+    EXPECT_EQ(fault.message, englishText(fault.what));
     use(Language::English);
     EXPECT_EQ(designMessageText(fault.what), engine);  // the English is the engine's own
     use(Language::Chinese);
@@ -95,9 +105,17 @@ TEST_F(MessageLanguage, EveryDesignFileFaultIsInTheSheetsLanguage) {
   }
   // the system's words too, whichever the error
   use(Language::Chinese);
-  EXPECT_EQ(systemErrorText(ENOENT, QStringLiteral("No such file or directory")), QString::fromUtf8("此文件或目录不存在"));
-  EXPECT_EQ(systemErrorText(EROFS, QStringLiteral("Read-only file system")), QString::fromUtf8("只读文件系统"));
-  EXPECT_EQ(systemErrorText(EXDEV, QStringLiteral("words of no known error")), "words of no known error");
+  EXPECT_EQ(systemErrorText(QStringLiteral("No such file or directory")), QString::fromUtf8("此文件或目录不存在"));
+  EXPECT_EQ(systemErrorText(QStringLiteral("Read-only file system")), QString::fromUtf8("只读文件系统"));
+  EXPECT_EQ(systemErrorText(QStringLiteral("words of no known error")), "words of no known error");
+  // and the file access's own causes
+  EXPECT_EQ(fileCauseText(QStringLiteral("it is read-only")), QString::fromUtf8("该文件是只读的"));
+  EXPECT_EQ(fileCauseText(QStringLiteral("its folder cannot be made: Not a directory")),
+            QString::fromUtf8("无法建立其文件夹：不是一个目录"));
+  use(Language::English);
+  EXPECT_EQ(fileCauseText(QStringLiteral("it is not a regular file")), "it is not a regular file");
+  EXPECT_EQ(fileCauseText(QStringLiteral("its folder cannot be made: Not a directory")),
+            "its folder cannot be made: Not a directory");
 }
 
 struct StopCase {

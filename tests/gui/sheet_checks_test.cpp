@@ -87,5 +87,25 @@ TEST_F(SheetChecksTest, TheLineInEnglish) {
       << "the line follows the language";
 }
 
+TEST_F(SheetChecksTest, AnIronLossOfZeroIsMissingAndTheDefaultGradeSaysHowMuch) {
+  openWindow();
+  const QString red = QStringLiteral("<span style=\"color:#c00000\">");
+  form().cmdcaculate_Click();  // the opening sheet: txtPc 0 at 1.9 T on EI-28 × 11.5
+  EXPECT_TRUE(line()->text().contains(red + "铁损为 0 W；按 M800-50A 约 0.40 W</span>")) << line()->text().toStdString();
+  window->chooseLanguage(Language::English);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this] { return line()->text().contains("iron loss 0 W; M800-50A gives about 0.40 W"); }, 2000))
+      << line()->text().toStdString();
+  // A measured iron loss is not missing; at 1.5 T the default grade would give less.
+  form().setFieldText(Field::txtPc, "0.3");
+  form().cmdcaculate_Click();
+  EXPECT_FALSE(line()->text().contains("iron loss")) << line()->text().toStdString();
+  form().setFieldText(Field::txtPc, "0");
+  form().setFieldText(Field::txtB, "1.5");
+  form().cmdclear_Click();
+  form().cmdcaculate_Click();
+  EXPECT_TRUE(line()->text().contains("iron loss 0 W; M800-50A gives about 0.27 W")) << line()->text().toStdString();
+}
+
 }  // namespace
 }  // namespace eisheet

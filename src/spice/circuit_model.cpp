@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/engineering_constants.h"
 #include "calc/numbers.h"
 #include "spice/leakage.h"
 
@@ -59,7 +60,7 @@ ModelOrProblem circuitModel(const DesignSheet& sheet, const std::optional<RunFig
   }
   // The sheet's own temperature factor of the load voltages.
   const double T = fieldNumber(sheet, Field::txtT);
-  model.temperatureFactor = (T + 254.5) / 254.5;
+  model.temperatureFactor = (T + kTemperatureFactorBase) / kTemperatureFactorBase;
   if (!positive(model.temperatureFactor)) return notPositive("txtT", T);
 
   const double N1 = wound.primary.turns;

@@ -1,11 +1,8 @@
 #include "engine_messages/engine_messages.h"
 
 #include <QCoreApplication>
-#include <locale.h>
-#include <string.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace eisheet {
 namespace {
@@ -88,17 +85,10 @@ constexpr SystemWords kSystemWords[] = {
     {ENXIO, QT_TRANSLATE_NOOP("EngineMessage", "没有那个设备或地址")},
 };
 
-// Why the writer refused a file, beside the system's words.
-struct FileCause {
-  MessageId id;
-  const char* cause;  // its English
-  const char* text;
-};
-constexpr FileCause kFileCauses[] = {
-    {MessageId::ItIsReadOnly, "it is read-only", QT_TRANSLATE_NOOP("EngineMessage", "该文件是只读的")},
-    {MessageId::ItIsNotARegularFile, "it is not a regular file", QT_TRANSLATE_NOOP("EngineMessage", "该文件不是普通文件")},
-    {MessageId::Verbatim, "it is a folder", QT_TRANSLATE_NOOP("EngineMessage", "该路径是文件夹")},  // a cause as text only
-};
+// Why the file access refused a file, beside the system's words.
+constexpr const char* kReadOnlyText = QT_TRANSLATE_NOOP("EngineMessage", "该文件是只读的");
+constexpr const char* kNotRegularText = QT_TRANSLATE_NOOP("EngineMessage", "该文件不是普通文件");
+constexpr const char* kFolderText = QT_TRANSLATE_NOOP("EngineMessage", "该路径是文件夹");
 
 QString inLanguage(const char* text) { return QCoreApplication::translate("EngineMessage", text); }
 
@@ -120,10 +110,10 @@ QString filledIn(const QString& text, const QStringList& parts) {
 // What a cause says in the sheet's language: a cause of the file access's own, the system's
 // words (by their error number), the parser's words as they are.
 QString causeText(const Message& cause) {
-  for (const FileCause& known : kFileCauses)
-    if (known.id != MessageId::Verbatim && known.id == cause.id) return inLanguage(known.text);
   const QString words = cause.args.empty() ? QString() : QString::fromStdString(cause.args[0]);
   switch (cause.id) {
+    case MessageId::ItIsReadOnly: return inLanguage(kReadOnlyText);
+    case MessageId::ItIsNotARegularFile: return inLanguage(kNotRegularText);
     case MessageId::FolderCannotBeMade:
       return filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "无法建立其文件夹：%1")),
                       {systemErrorText(cause.systemError, words)});
@@ -168,21 +158,18 @@ QString systemErrorText(int error, const QString& words) {
   return words;
 }
 
-QString systemErrorText(const QString& words) {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-  for (const SystemWords& known : kSystemWords)
-    if (words == QString::fromUtf8(c ? strerror_l(known.error, c) : std::strerror(known.error))) return inLanguage(known.text);
-  return words;
-}
-
-QString fileCauseText(const QString& cause) {
-  for (const FileCause& known : kFileCauses)
-    if (cause == QLatin1String(known.cause)) return inLanguage(known.text);
-  static const QLatin1String folder("its folder cannot be made: ");
-  if (cause.startsWith(folder))
-    return filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "无法建立其文件夹：%1")),
-                    {systemErrorText(cause.mid(folder.size()))});
-  return systemErrorText(cause);
+QString fileCauseText(const Message& what) {
+  const Message& fault = what.id == MessageId::InFile && what.cause ? *what.cause : what;
+  switch (fault.id) {
+    case MessageId::CannotBeRead:
+    case MessageId::CannotBeSaved:
+      return systemErrorText(fault.systemError, fault.args.empty() ? QString() : QString::fromStdString(fault.args[0]));
+    case MessageId::CannotBeSavedBecause: return fault.cause ? causeText(*fault.cause) : QString();
+    case MessageId::IsFolder:
+    case MessageId::FolderNotKind: return inLanguage(kFolderText);
+    case MessageId::NotRegularFile: return inLanguage(kNotRegularText);
+    default: return {};
+  }
 }
 
 QString calcMessageText(const Message& what, const std::function<QString(const QString&)>& shown,

@@ -26,11 +26,9 @@ QString designMessageText(const Message& what);
 // The system's words for a failed file operation by its error number; `words` (strerror()'s in
 // the C locale) where the sheet's language has none of its own.
 QString systemErrorText(int error, const QString& words);
-// The same by the words alone, for a cause that came as text (FileFault's).
-QString systemErrorText(const QString& words);
-
-// Why a file cannot be written or read, as the program's file access words it (FileFault's
-// cause: the system's words, "it is read-only", "it is not a regular file" ...).
-QString fileCauseText(const QString& cause);
+// Why a file cannot be written or read (a FileFault's message): the system's words, "it is
+// read-only", "it is not a regular file" … in the sheet's language; empty for a cause that has
+// no words of its own there.
+QString fileCauseText(const Message& what);
 
 }  // namespace eisheet

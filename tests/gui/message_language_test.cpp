@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
+#include <cerrno>
 #include <fstream>
 
 #include "calc/numbers.h"
 #include "design_file/design_file_io.h"
+#include "file_access/file_writer.h"
 #include "dialog_script.h"
 #include "engine_messages/engine_messages.h"
 #include "locale/sheet_language.h"
@@ -105,17 +107,21 @@ TEST_F(MessageLanguage, EveryDesignFileFaultIsInTheSheetsLanguage) {
   }
   // the system's words too, whichever the error
   use(Language::Chinese);
-  EXPECT_EQ(systemErrorText(QStringLiteral("No such file or directory")), QString::fromUtf8("此文件或目录不存在"));
-  EXPECT_EQ(systemErrorText(QStringLiteral("Read-only file system")), QString::fromUtf8("只读文件系统"));
-  EXPECT_EQ(systemErrorText(QStringLiteral("words of no known error")), "words of no known error");
-  // and the file access's own causes
-  EXPECT_EQ(fileCauseText(QStringLiteral("it is read-only")), QString::fromUtf8("该文件是只读的"));
-  EXPECT_EQ(fileCauseText(QStringLiteral("its folder cannot be made: Not a directory")),
-            QString::fromUtf8("无法建立其文件夹：不是一个目录"));
+  EXPECT_EQ(systemErrorText(ENOENT, QStringLiteral("No such file or directory")), QString::fromUtf8("此文件或目录不存在"));
+  EXPECT_EQ(systemErrorText(EROFS, QStringLiteral("Read-only file system")), QString::fromUtf8("只读文件系统"));
+  EXPECT_EQ(systemErrorText(EXDEV, QStringLiteral("words of no known error")), "words of no known error");
+  // and the file access's own causes, from the writer's refusals
+  auto causeOf = [&](const char* name) {
+    const std::optional<FileFault> fault = writeFileWhole(file(name).toStdString(), "x");
+    return fault ? fileCauseText(fault->what) : QStringLiteral("(written)");
+  };
+  // (a folder that cannot be made, as the writer words it: no file system at hand refuses one to root)
+  const Message noFolder = within(MessageId::CannotBeSavedBecause, {}, systemMessage(MessageId::FolderCannotBeMade, ENOTDIR));
+  EXPECT_EQ(causeOf("read-only.eisheet"), QString::fromUtf8("该文件是只读的"));
+  EXPECT_EQ(fileCauseText(noFolder), QString::fromUtf8("无法建立其文件夹：不是一个目录"));
   use(Language::English);
-  EXPECT_EQ(fileCauseText(QStringLiteral("it is not a regular file")), "it is not a regular file");
-  EXPECT_EQ(fileCauseText(QStringLiteral("its folder cannot be made: Not a directory")),
-            "its folder cannot be made: Not a directory");
+  EXPECT_EQ(causeOf("fifo.eisheet"), "it is not a regular file");
+  EXPECT_EQ(fileCauseText(noFolder), "its folder cannot be made: Not a directory");
 }
 
 struct StopCase {

@@ -1,5 +1,8 @@
 #include "lamination_rows.h"
 
+#include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
 #include <filesystem>
 #include <system_error>
 #include <variant>
@@ -54,14 +57,14 @@ void addLaminationFunctions(py::module_& m) {
 
   m.def(
       "laminations",
-      [](py::object path) {
+      [](const std::optional<std::filesystem::path>& path) {
         std::filesystem::path file;
-        if (path.is_none()) {
+        if (!path) {
           file = ownLaminationsFile();
           std::error_code error;
           if (file.empty() || !std::filesystem::exists(file, error)) return py::list();  // no table of one's own
         } else {
-          file = py::module_::import("os").attr("fsdecode")(path).cast<std::string>();
+          file = *path;
         }
         CoreTableOrError table = [&file] {
           py::gil_scoped_release release;

@@ -2,6 +2,10 @@
 // objects. Everything runs the Qt-free engine; the interpreter's lock is released while it runs.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
+#include <filesystem>
+#include <variant>
 
 #include <string>
 #include <vector>
@@ -36,6 +40,16 @@ std::string valueText(py::handle value, const std::string& what) {
 }
 
 // max_regulation=15 -> "--max-regulation=15", in the order given.
+// A field's text or an answer as the signature shows it: str, int or float.
+using TextValue = std::variant<std::string, long long, double>;
+std::string valueText(const TextValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* whole = std::get_if<long long>(&value)) return std::to_string(*whole);
+  return py::str(py::float_(std::get<double>(value))).cast<std::string>();  // as str() writes it
+}
+
+std::string pathText(const std::filesystem::path& path) { return path.string(); }
+
 std::vector<std::string> optionSteps(const py::kwargs& options) {
   std::vector<std::string> steps;
   for (auto [key, value] : options) {
@@ -175,8 +189,8 @@ a step (load, laminations=) is read again at each replay: keep it in place while
           py::arg("name"), "The text of the text box or combo box called `name` (\"txtH\", \"cboEI\" ...).")
       .def(
           "__setitem__",
-          [](SheetSteps& sheet, const std::string& name, py::handle text) {
-            if (!sheet.setText(name, valueText(text, name))) raise(PyExc_KeyError, "no field is called \"" + name + "\"");
+          [](SheetSteps& sheet, const std::string& name, const TextValue& text) {
+            if (!sheet.setText(name, valueText(text))) raise(PyExc_KeyError, "no field is called \"" + name + "\"");
           },
           py::arg("name"), py::arg("text"),
           "Set the field `name` to `text` (str; an int or float is written as str() writes it): the step NAME=TEXT.")
@@ -191,9 +205,9 @@ a step (load, laminations=) is read again at each replay: keep it in place while
           "Select the option button `option` (opt7 ... opt19) in its frame: the step OPTION.")
       .def(
           "answer",
-          [](SheetSteps& sheet, py::handle value) {
+          [](SheetSteps& sheet, const TextValue& value) {
             // Checked by the batch, and a step of the sheet's from then on.
-            replay(sheet, {"--answer=" + valueText(value, "answer")}, false);
+            replay(sheet, {"--answer=" + valueText(value)}, false);
           },
           py::arg("value"),
           "Answer the two-section bobbin's (opt9) section question with `value` in the following calculations (the step --answer=VALUE); not a number: UsageError.")
@@ -232,11 +246,11 @@ a step (load, laminations=) is read again at each replay: keep it in place while
           R"(Append batch steps as they are ("txtH=15", "--margin=1", "layers" ...) and return the batch's whole object for the sheet's steps.)")
       .def(
           "save",
-          [](SheetSteps& sheet, py::handle path) {
+          [](SheetSteps& sheet, const std::filesystem::path& path) {
             if (sheet.stopped())
               raise(PyExc_RuntimeError, "the sheet's calculation stopped: the batch saves nothing after a stop");
             // Written once, as --save writes it; not a step of the sheet's, so no replay writes it again.
-            const std::vector<std::string> steps = sheet.stepsWith({"--save=" + valueText(path, "path")}, false);
+            const std::vector<std::string> steps = sheet.stepsWith({"--save=" + pathText(path)}, false);
             BatchAnswer answer = runReleased(steps);
             if (answer.status == 2) raise(fileErrorType(answer.messages), answer.messages);
           },
@@ -260,9 +274,9 @@ a step (load, laminations=) is read again at each replay: keep it in place while
 
   m.def(
       "load",
-      [](py::handle path, const py::kwargs& options) {
+      [](const std::filesystem::path& path, const py::kwargs& options) {
         SheetSteps sheet(optionSteps(options));
-        replay(sheet, {"--load=" + valueText(path, "path")}, false);
+        replay(sheet, {"--load=" + pathText(path)}, false);
         return sheet;
       },
       py::arg("path"),

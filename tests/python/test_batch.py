@@ -1,8 +1,10 @@
 """eisheet.batch(steps) is `eisheet --batch STEPS`: the replayed fixtures and a table of step
 lists (every step kind, stopped calculations, usage errors), compared with the real executable
 value for value and type for type, the date included."""
-import pathlib
+import json
+import os
 import shutil
+import subprocess
 
 import pytest
 
@@ -125,3 +127,21 @@ def test_steps_are_a_list_of_str(bad, error):
 def test_a_usage_error_is_a_value_error_with_the_batch_message():
     with pytest.raises(ValueError, match=r'^eisheet: unknown option button or step "bogus"$'):
         eisheet.batch(["bogus"])
+
+
+def test_what_the_batch_says_besides_goes_to_stderr_once(tmp_path, capsys):
+    """A loaded design whose lamination row differs from the table's: the executable's stderr
+    line, on sys.stderr, and a Sheet says it once however often it replays."""
+    rows = eisheet.laminations(LAMINATIONS / "ei30_ei40.json")
+    rows[0]["height"] = 26
+    table = tmp_path / "laminations.json"
+    table.write_text(eisheet.laminations_json(rows), encoding="utf-8")
+    steps = [f"--laminations={table}", f"--load={DESIGN_FILES / 'user_size_30.eisheet'}", "calculate"]
+    run = subprocess.run([os.environ["EISHEET_BINARY"], "--batch", *steps], capture_output=True, text=True)
+    assert run.returncode == 0 and "differ" in run.stderr, run.stderr
+    same(eisheet.batch(steps), {"status": 0, **json.loads(run.stdout)})
+    assert capsys.readouterr().err == run.stderr
+    s = eisheet.load(DESIGN_FILES / "user_size_30.eisheet", laminations=table)
+    s.calculate()
+    s.checks()
+    assert capsys.readouterr().err == run.stderr

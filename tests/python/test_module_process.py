@@ -8,7 +8,6 @@ import subprocess
 import sys
 import threading
 
-import pytest
 
 import eisheet
 from conftest import SOURCE, run_binary, same

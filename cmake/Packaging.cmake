@@ -29,4 +29,30 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-ukai, fonts-wqy-microhei, fonts-l
 # Qt's own dialog texts (OK, Cancel, the file and print dialogs) in Chinese.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
+# The Python module is a package of its own, python3-eisheet, from the same run: one package per
+# install component (the program's installs name none and are the component eisheet).
+if(EISHEET_PYTHON)
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL eisheet python)
+  set(CPACK_DEBIAN_EISHEET_PACKAGE_NAME eisheet)
+  # Each package's description starts with its own summary: CPack would put the one summary
+  # before both unless it is left at CPack's default.
+  set(CPACK_DEBIAN_EISHEET_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+  unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-eisheet)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  # The module is built for this python3 alone (its ABI tag is in the file's name).
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "python3 (>= ${Python_VERSION_MAJOR}.${Python_VERSION_MINOR}), python3 (<< ${Python_VERSION_MAJOR}.${eisheet_python_next_minor})")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-matplotlib")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION "Python 3 module of eisheet, the transformer data sheet
+The engine of eisheet, the technical data sheet for designers of small mains
+(50/60 Hz) transformers on EI laminations, as the Python 3 module eisheet:
+eisheet.batch() gives what eisheet --batch prints as dicts and lists, a Sheet
+object is set and calculated step by step (Calculate, the core adviser, the
+winding build-up by layers, the checks), design files are loaded and saved
+and the lamination table is read and checked as lists of dicts. The module
+needs no Qt and no display.")
+endif()
+
 include(CPack)

@@ -6,9 +6,10 @@ set -euo pipefail
 run_packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev nlohmann-json3-dev libcups2-dev
               fonts-arphic-ukai fonts-wqy-microhei fonts-liberation fonts-dejavu-core qt6-translations-l10n
               qt6-l10n-tools qt6-tools-dev
+              pybind11-dev python3-dev  # the Python module
               file)  # for CPack's Debian package (README), with dpkg-dev from build-essential
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils cups cups-client cups-filters
-               clang-14 libclang-rt-14-dev xvfb xauth python3
+               clang-14 libclang-rt-14-dev xvfb xauth python3 python3-pytest python3-matplotlib
                desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db groff-base
                dpkg-dev file lintian
                valgrind hyperfine time dbus  # bench/startup.sh

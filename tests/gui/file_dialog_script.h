@@ -24,21 +24,26 @@ class FileDialogScript {
  private:
   void tick() {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible() || dialog == handled_) return;
-    handled_ = dialog;
-    ++seen_;
-    filters_ << dialog->nameFilters().join(';');
-    suffixes_ << dialog->defaultSuffix();
-    const QString answer = answers_.isEmpty() ? QString() : answers_.takeFirst();
-    if (answer.isEmpty()) {
+    if (!dialog || !dialog->isVisible()) return;
+    if (dialog != handled_) {
+      handled_ = dialog;
+      ++seen_;
+      filters_ << dialog->nameFilters().join(';');
+      suffixes_ << dialog->defaultSuffix();
+      answer_ = answers_.isEmpty() ? QString() : answers_.takeFirst();
+    }
+    if (answer_.isEmpty()) {
       dialog->reject();
       return;
     }
-    dialog->selectFile(answer);
+    // Still open on a later tick: the dialog took the file's folder for the file (its folder
+    // was still being read) and stayed; the same answer is given again.
+    dialog->selectFile(answer_);
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public slot
   }
 
   QStringList answers_;
+  QString answer_;  // of the dialog handled
   int seen_ = 0;
   QStringList filters_, suffixes_;
   QPointer<QFileDialog> handled_;

@@ -19,7 +19,6 @@ const char* englishForm(MessageId id) {
     case MessageId::NegativeSquareRoot: return "the square root of a negative number";
     case MessageId::InFile: return "\"%1\": %c";
     case MessageId::CannotBeRead: return "cannot be read: %1";
-    case MessageId::CannotBeReadPlain: return "cannot be read";
     case MessageId::CannotBeSaved: return "cannot be saved: %1";
     case MessageId::CannotBeSavedBecause: return "cannot be saved: %c";
     case MessageId::ItIsReadOnly: return "it is read-only";

@@ -31,7 +31,6 @@ enum class MessageId {
   // A file on disk (%1 the file's name as given)
   InFile,
   CannotBeRead,       // %1 the system's words
-  CannotBeReadPlain,
   CannotBeSaved,      // %1 the system's words
   CannotBeSavedBecause,  // %c: ItIsReadOnly, ItIsNotARegularFile, FolderCannotBeMade
   ItIsReadOnly,

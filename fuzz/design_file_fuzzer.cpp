@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error->message.empty()) broken("an error without a message", bytes);
     if (error->message.find('\n') != std::string::npos) broken("a message of more than one line", error->message);
     if (eisheet::firstInvalidUtf8(error->message)) broken("a message that is not UTF-8", error->message);
+    if (error->message != eisheet::englishText(error->what)) broken("a message other than its data's English", error->message);
     return 0;
   }
   const auto& design = std::get<eisheet::Design>(parsed);

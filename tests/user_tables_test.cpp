@@ -80,30 +80,31 @@ TEST(UserCoreRows, ABadRowIsRefusedNamingTheRowAndTheField) {
     const char* what;
     void (*spoil)(UserCore&);
     const char* fault;
+    const char* field;  // the member the dialog puts its cursor on
   };
   const Case cases[] = {
-      {"size 0", [](UserCore& r) { r.size = 0; }, "row 2: \"size\" must be a number above 0"},
-      {"negative height", [](UserCore& r) { r.height = -25; }, "row 2 (size 30): \"height\" must be a number above 0"},
-      {"infinite tongue", [](UserCore& r) { r.tongueWidth = INFINITY; }, "\"tongueWidth\" must be a number above 0"},
-      {"not a number", [](UserCore& r) { r.windowWidth = NAN; }, "\"windowWidth\" must be a number above 0"},
+      {"size 0", [](UserCore& r) { r.size = 0; }, "row 2: \"size\" must be a number above 0", "size"},
+      {"negative height", [](UserCore& r) { r.height = -25; }, "row 2 (size 30): \"height\" must be a number above 0", "height"},
+      {"infinite tongue", [](UserCore& r) { r.tongueWidth = INFINITY; }, "\"tongueWidth\" must be a number above 0", "tongueWidth"},
+      {"not a number", [](UserCore& r) { r.windowWidth = NAN; }, "\"windowWidth\" must be a number above 0", "windowWidth"},
       {"bobbin dimension 0", [](UserCore& r) { r.bobbin(BobbinShape::SingleSection).windingDepth = 0; },
-       "\"SingleSection.windingDepth\" must be a number above 0"},
+       "\"SingleSection.windingDepth\" must be a number above 0", "SingleSection.windingDepth"},
       {"second section 0", [](UserCore& r) { r.bobbin(BobbinShape::DoubleSection).secondSectionLength = 0; },
-       "\"DoubleSection.secondSectionLength\" must be a number above 0"},
-      {"a built-in size", [](UserCore& r) { r.size = 76.2, r.height = 63; }, "row 2 (size 76.2): \"size\" 76.2 is one of the built-in sizes"},
+       "\"DoubleSection.secondSectionLength\" must be a number above 0", "DoubleSection.secondSectionLength"},
+      {"a built-in size", [](UserCore& r) { r.size = 76.2, r.height = 63; }, "row 2 (size 76.2): \"size\" 76.2 is one of the built-in sizes", "size"},
       {"tongue and windows as wide as the size", [](UserCore& r) { r.tongueWidth = 20; },
-       "row 2 (size 30): \"tongueWidth\" + 2 × \"windowWidth\" (30) must be less than \"size\" (30)"},
+       "row 2 (size 30): \"tongueWidth\" + 2 × \"windowWidth\" (30) must be less than \"size\" (30)", "tongueWidth"},
       {"window as high as the lamination", [](UserCore& r) { r.windowHeight = 25; },
-       "\"windowHeight\" (25) must be less than \"height\" (25)"},
+       "\"windowHeight\" (25) must be less than \"height\" (25)", "windowHeight"},
       {"hole as wide as the tube", [](UserCore& r) { r.bobbin(BobbinShape::Sleeve).holeWidth = 12; },
-       "\"Sleeve.holeWidth\" (12) must be less than \"Sleeve.tubeWidth\" (12)"},
+       "\"Sleeve.holeWidth\" (12) must be less than \"Sleeve.tubeWidth\" (12)", "Sleeve.holeWidth"},
       {"winding as deep as the window", [](UserCore& r) { r.bobbin(BobbinShape::DoubleSection).windingDepth = 5; },
-       "\"DoubleSection.windingDepth\" (5) must be less than \"windowWidth\" (5)"},
+       "\"DoubleSection.windingDepth\" (5) must be less than \"windowWidth\" (5)", "DoubleSection.windingDepth"},
       {"section longer than the window", [](UserCore& r) { r.bobbin(BobbinShape::SingleSection).sectionLength = 15.5; },
-       "\"SingleSection.sectionLength\" (15.5) must not exceed \"windowHeight\" (15)"},
+       "\"SingleSection.sectionLength\" (15.5) must not exceed \"windowHeight\" (15)", "SingleSection.sectionLength"},
       {"two sections longer than the window", [](UserCore& r) { r.bobbin(BobbinShape::DoubleSection).secondSectionLength = 8.5; },
-       "\"DoubleSection.sectionLength\" + \"DoubleSection.secondSectionLength\" (15.5) must not exceed \"windowHeight\" (15)"},
-      {"twice in the file", [](UserCore& r) { r.size = 40; }, "row 2 (size 40): \"size\" 40 is also row 1"},
+       "\"DoubleSection.sectionLength\" + \"DoubleSection.secondSectionLength\" (15.5) must not exceed \"windowHeight\" (15)", "DoubleSection.sectionLength"},
+      {"twice in the file", [](UserCore& r) { r.size = 40; }, "row 2 (size 40): \"size\" 40 is also row 1", "size"},
   };
   UserCore forty = ei30();
   forty.size = 40;
@@ -115,12 +116,17 @@ TEST(UserCoreRows, ABadRowIsRefusedNamingTheRowAndTheField) {
     const auto error = checkCoreTable(rows);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->message.find(c.fault), std::string::npos) << error->message;
+    EXPECT_EQ(error->message, englishText(error->what));
+    EXPECT_EQ(error->what.row, 2u);
+    EXPECT_EQ(error->what.field, c.field);
     // the same row in a file refuses the whole file, naming it the same way
     std::vector<UserCore> table = {ei30()};
     const auto refused = readCoreTable(writeCoreTable(rows), table);
     ASSERT_TRUE(refused.has_value());
     if (std::isfinite(bad.tongueWidth) && std::isfinite(bad.windowWidth)) {  // JSON has no infinity
       EXPECT_NE(refused->message.find(c.fault), std::string::npos) << refused->message;
+      EXPECT_EQ(refused->what.row, 2u);
+      EXPECT_EQ(refused->what.field, c.field);
     }
     EXPECT_EQ(table, std::vector<UserCore>{ei30()});  // left as it was
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/core_weight.h"
+#include "calc/engineering_constants.h"
 #include "calc/numbers.h"
 
 namespace eisheet {
@@ -30,7 +32,7 @@ double temperatureRise(double loss, const LaminationData& lamination, const Bobb
   const double depth = stack + 2 * standOut;
   const double surface = 2 * (w * h + w * depth + h * depth) / 100;  // cm²
   const double lossPerArea = loss / surface;                          // W/cm²
-  return 450 * std::pow(lossPerArea, 0.826);
+  return kRiseCoefficient * std::pow(lossPerArea, kRiseExponent);
 }
 
 Judgement judgeRun(const RunFigures& figures) {
@@ -67,9 +69,7 @@ std::vector<std::string_view> missedLimits(bool fits, bool stopped, const Judgem
 }
 
 double coreWeight(const LaminationData& lamination, double stack) {
-  const double area = lamination.height * lamination.width - 2 * (lamination.windowWidth * lamination.windowHeight);
-  const double x = area * stack * 7.85 * 1e-6;
-  return std::floor(1000 * x) * 0.001;
+  return coreWeightOf<double>(lamination, [stack] { return stack; });
 }
 
 MeasuredValues scaledMeasurements(const DesignSheet& own, std::string_view size, std::string_view stack,

@@ -25,6 +25,7 @@
 #include "screen_fit/screen_fit.h"
 #include "calc/numbers.h"
 #include "sheet_checks/adviser_limits_settings.h"
+#include "sheet_window/qt_text.h"
 
 namespace eisheet {
 namespace {
@@ -32,8 +33,7 @@ namespace {
 const QString kWarningColour = QStringLiteral("#c00000");
 constexpr int kProgressTickMs = 50;
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString number(double value) { return QString::fromStdString(numberText(value)); }
+QString number(double value) { return qs(numberText(value)); }
 
 QDoubleSpinBox* limitBox(const char* name, double most) {
   auto* box = new QDoubleSpinBox;

@@ -11,6 +11,7 @@
 #include "adviser_dialog/adviser_dialog.h"
 #include "adviser_dialog/adviser_model.h"
 #include "sheet_checks/adviser_limits_settings.h"
+#include "sheet_window/qt_text.h"
 
 namespace eisheet {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 // A sweep shorter than this shows no progress: a bar that flashes up tells nothing.
 constexpr int kProgressAfterMs = 300;
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 std::optional<SteelGrade> chosenGrade(const QComboBox& source, const std::vector<SteelGrade>& steels) {
   const int index = source.currentIndex();

@@ -9,12 +9,11 @@
 #include "calc/errors.h"
 #include "calc/numbers.h"
 #include "sheet_window/error_message.h"
+#include "sheet_window/qt_text.h"
 
 namespace eisheet {
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString number(double value) { return qs(numberText(value)); }
 QString numberOrEmpty(const std::optional<double>& value) { return value ? number(*value) : QString(); }
 

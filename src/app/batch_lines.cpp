@@ -41,7 +41,7 @@ std::variant<std::vector<std::string>, std::string> stepsOf(const std::string& l
   const std::string prefix = "eisheet: --batch-lines: ";
   const std::string shape = "each line is a JSON array of strings, the steps of one --batch";
   // nlohmann's reader would take a NUL for the end of the line.
-  if (auto nul = nulByteFault(line)) return prefix + "the line is not JSON (" + *nul + "); " + shape;
+  if (auto nul = nulByteFault(line)) return prefix + "the line is not JSON (" + englishText(*nul) + "); " + shape;
   const json parsed = json::parse(line, nullptr, false);
   if (parsed.is_discarded()) return prefix + "the line is not JSON; " + shape;
   if (!parsed.is_array())

@@ -1,24 +1,12 @@
 #include "calc/calculation.h"
 
+#include "calc/core_weight.h"
+#include "calc/engineering_constants.h"
 #include "calc/run.h"
 #include "sheet/winding_rows.h"
 
 namespace eisheet {
 namespace {
-
-BobbinShape selectedShape(const DesignSheet& sheet) {
-  if (sheet.isSelected(Option::opt8)) return BobbinShape::SingleSection;
-  if (sheet.isSelected(Option::opt9)) return BobbinShape::DoubleSection;
-  return BobbinShape::Sleeve;
-}
-
-WireMaterial primaryMaterial(const DesignSheet& sheet) {
-  switch (sheet.selected(Frame::Frame1)) {
-    case Option::opt15: return kCopperCladAluminium;
-    case Option::opt16: return kAluminium;
-    default: return kCopper;
-  }
-}
 
 // Each field as text, in the order the run reads them; none is converted here.
 void readInputs(Run& run) {
@@ -44,20 +32,20 @@ void readInputs(Run& run) {
 void lookupCore(Run& run) {
   const Real size = run.EI.value();
   if (!lookupLamination(size.value(), run.userCores, run.lamination)) {
-    throw CalcStop{{ErrorKind::UnknownSize,
-                    "the lamination size EI " + run.EI.text() + " is not one of the table's sizes",
-                    "cboEI"}};
+    Message what = message(MessageId::UnknownLamination, {run.EI.text()});
+    what.field = "cboEI";
+    throw CalcStop{calcError(ErrorKind::UnknownSize, std::move(what))};
   }
 }
 
 void lookupBobbinForRun(Run& run) {
-  run.shape = selectedShape(run.sheet);
+  run.shape = run.sheet.bobbinShape();
   lookupBobbin(run.EI.value().value(), run.shape, run.userCores, run.bobbin);
   if (run.shape != BobbinShape::DoubleSection) return;
   bool previousNotANumber = false;
   for (;;) {
     std::optional<std::string> answer = run.platform.askSection(kSectionPrompt, previousNotANumber);
-    if (!answer) throw CalcStop{{ErrorKind::Cancelled, "the section question was cancelled", {}}};
+    if (!answer) throw CalcStop{calcError(ErrorKind::Cancelled, message(MessageId::SectionCancelled))};
     double value = 0;
     switch (readNumber(*answer, value)) {
       case ReadStatus::Ok:
@@ -70,7 +58,7 @@ void lookupBobbinForRun(Run& run) {
         previousNotANumber = true;
         continue;
       case ReadStatus::OutOfRange:
-        throw CalcStop{{ErrorKind::Overflow, "the answer " + *answer + " is beyond the range of the calculation", {}}};
+        throw CalcStop{calcError(ErrorKind::Overflow, message(MessageId::AnswerBeyondRange, {*answer}))};
     }
   }
 }
@@ -100,21 +88,18 @@ std::optional<CalcError> runCalculation(Run& run) {
       const Real term = w[k].U.value().times(w[k].I.value());
       load = k == 1 ? term : load + term;
     }
-    run.P2 = 0.9 * load;
+    run.P2 = kOutputPowerShare * load;
     run.write(Field::txtP2, run.P2);
 
     beginStep(nullptr);
     lookupCore(run);
     beginStep("core weight Gc");
-    const LaminationData& lam = run.lamination;
-    const Real area = Real(lam.height) * lam.width - 2 * (Real(lam.windowWidth) * lam.windowHeight);
-    const Real x = area * run.H.value() * 7.85 * 1e-6;
-    run.Gc = Int(1000 * x) * 0.001;
+    run.Gc = coreWeightOf<Real>(run.lamination, [&] { return run.H.value(); });
     run.write(Field::txtG11, run.Gc);
 
     beginStep(nullptr);
     lookupBobbinForRun(run);
-    run.primaryMaterial = primaryMaterial(sheet);
+    run.primaryMaterial = wireMaterial(sheet.primaryMaterial());
     computeTurns(run);
     computePrimary(run);
     computeSecondaries(run);

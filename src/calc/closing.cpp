@@ -1,5 +1,6 @@
 // Copper loss, primary current, fill factors with the fit message, load voltages, regulation.
 #include "calc/calculation.h"
+#include "calc/engineering_constants.h"
 #include "calc/run.h"
 #include "sheet/winding_rows.h"
 
@@ -55,7 +56,7 @@ bool closeRun(Run& run) {
   Input T;
   T.read(run.sheet, Field::txtT);
   beginStep("temperature factor kT");
-  run.kT = (T.value() + 254.5) / 254.5;
+  run.kT = (T.value() + kTemperatureFactorBase) / kTemperatureFactorBase;
 
   beginStep("fill factors K1, K2");
   Real secondaries[5];  // a2 .. a5
@@ -88,7 +89,7 @@ bool closeRun(Run& run) {
       break;
   }
 
-  const bool fits = !((hasK1 ? K1 : Real(0)) >= 0.95 || K2 >= 0.95);
+  const bool fits = !((hasK1 ? K1 : Real(0)) >= kFillLimit || K2 >= kFillLimit);
   recordWindings(run, hasK1 ? std::optional<double>(K1.value()) : std::nullopt, K2.value(), fits);
   if (!fits) {
     run.platform.drawLine(kNoFitMessage);

@@ -15,4 +15,10 @@ std::string_view errorKindName(ErrorKind kind) {
   return "error";
 }
 
+CalcError calcError(ErrorKind kind, Message what, const char* where) {
+  std::string message = englishText(what);
+  std::string field = what.field;
+  return CalcError{kind, std::move(message), std::move(field), where, std::move(what)};
+}
+
 }  // namespace eisheet

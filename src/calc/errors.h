@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/message.h"
+
 namespace eisheet {
 
 enum class ErrorKind {
@@ -21,12 +23,16 @@ std::string_view errorKindName(ErrorKind kind);
 
 struct CalcError {
   ErrorKind kind;
-  std::string message;
-  std::string field;  // control name of the field whose text is not a number, when known
+  std::string message;  // the English of `what`, as the batch mode prints it
+  std::string field;    // control name of the field whose text is not a number, when known
   // The step of the run an arithmetic stop happened in ("turns per volt 1/p", ...), or null.
   // Shown by the window only: the batch output and the message keep their words.
   const char* where = nullptr;
+  Message what = {};  // the message as data (Verbatim without arguments: `message` alone says it)
 };
+
+// A stop of `kind` that says `what`, about the field `what` names.
+CalcError calcError(ErrorKind kind, Message what, const char* where = nullptr);
 
 // Thrown inside a run; the driver turns it into the run's CalcError.
 struct CalcStop {

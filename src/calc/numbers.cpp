@@ -108,16 +108,15 @@ double numberOf(std::string_view text, std::string_view field) {
   switch (readNumber(text, value)) {
     case ReadStatus::Ok: return value;
     case ReadStatus::NotANumber: {
-      std::string message = field.empty() ? std::string("a text") : std::string(field);
-      message += " holds \"";
-      message += text;
-      message += "\", which is not a number";
-      throw CalcStop{{ErrorKind::TypeMismatch, std::move(message), std::string(field)}};
+      Message what = field.empty() ? message(MessageId::TextNotANumber, {std::string(text)})
+                                   : message(MessageId::FieldNotANumber, {std::string(field), std::string(text)});
+      what.field = field;
+      throw CalcStop{calcError(ErrorKind::TypeMismatch, std::move(what))};
     }
     case ReadStatus::OutOfRange: {
-      std::string message = std::string(field) + " holds \"" + std::string(text) +
-                            "\", a number beyond the range of the calculation";
-      throw CalcStop{{ErrorKind::Overflow, std::move(message), std::string(field)}};
+      Message what = message(MessageId::FieldBeyondRange, {std::string(field), std::string(text)});
+      what.field = field;
+      throw CalcStop{calcError(ErrorKind::Overflow, std::move(what))};
     }
   }
   return 0;
@@ -253,15 +252,15 @@ std::string numberText(double value) {
 }
 
 void Real::fail(ErrorKind kind) {
-  const char* what = kind == ErrorKind::DivisionByZero ? "a division by zero"
-                     : kind == ErrorKind::Overflow     ? "a result beyond the range of the calculation"
-                                                       : "an invalid argument";
-  throw CalcStop{{kind, what, {}, currentStep}};
+  const MessageId what = kind == ErrorKind::DivisionByZero ? MessageId::DivisionByZero
+                         : kind == ErrorKind::Overflow     ? MessageId::ResultBeyondRange
+                                                           : MessageId::InvalidArgument;
+  throw CalcStop{calcError(kind, message(what), currentStep)};
 }
 
 Real squareRoot(Real x) {
   if (x.value() < 0) {
-    throw CalcStop{{ErrorKind::InvalidArgument, "the square root of a negative number", {}, currentStep}};
+    throw CalcStop{calcError(ErrorKind::InvalidArgument, message(MessageId::NegativeSquareRoot), currentStep)};
   }
   return Real(std::sqrt(x.value()));
 }

@@ -1,4 +1,5 @@
 // The primary winding: current, wire in one of three sizing modes, resistance and weight.
+#include "calc/engineering_constants.h"
 #include "calc/run.h"
 #include "calc/winding_formulas.h"
 
@@ -22,7 +23,7 @@ void computePrimary(Run& run) {
   beginStep("primary current I1");
   run.Pc.read(run.sheet, Field::txtPc);
   run.I0field.read(run.sheet, Field::txtI7);
-  run.I0 = run.I0field.value() * 0.8;
+  run.I0 = run.I0field.value() * kNoLoadCurrentShare;
 
   const Real U1 = p.U.value();
   run.I1 = squareRoot(sq(Ir + run.Pc.value() / U1).plus(sq(run.I0 * 0.001)));
@@ -42,7 +43,7 @@ void computePrimary(Run& run) {
   beginStep("wire diameter d1");
   Real d;
   if (mode == Mode::CurrentDensity) {
-    p.D = 1.13 * squareRoot(run.I1 / J1);
+    p.D = kDiameterPerRootOfSection * squareRoot(run.I1 / J1);
     lookupBuild(p.D.value(), run.wire);
     d = p.D + run.wire.build;
   } else if (mode == Mode::Automatic) {
@@ -75,7 +76,7 @@ void computePrimary(Run& run) {
   beginStep("mean turn length of the primary");
   const Real H = run.H.value();
   const Real core = 3 * Real(bobbin.tubeWidth) + 2 * H - bobbin.holeWidth;
-  const Real winding = 3.5 * (sq(p.Do).times(N1).times(p.strands()) / bobbin.sectionLength);
+  const Real winding = kWindingThicknessFactor * (sq(p.Do).times(N1).times(p.strands()) / bobbin.sectionLength);
   p.MLT = 0.1 * (core + winding);
   p.L = (p.MLT * N1) * 0.001;
   beginStep("resistance R1");

@@ -46,7 +46,7 @@ struct Run {
 
   bool turnsGiven = false;  // N1 from txtW1, B computed from it
 
-  // windings[0] is the primary, windings[1..4] the secondaries
+  // windings[0] is the primary (printed index 1), windings[1..4] the secondaries (printed 2 to 5)
   std::array<Winding, 5> windings;
   Winding& primary() { return windings[0]; }
 

@@ -1,16 +1,11 @@
 // The secondary windings: wire, strands, resistance and weight, in row order.
+#include "calc/engineering_constants.h"
 #include "calc/run.h"
 #include "calc/winding_formulas.h"
 #include "sheet/winding_rows.h"
 
 namespace eisheet {
 namespace {
-
-WireMaterial secondaryMaterial(const DesignSheet& sheet) {
-  if (sheet.isSelected(Option::opt18)) return kCopperCladAluminium;
-  if (sheet.isSelected(Option::opt19)) return kAluminium;
-  return kCopper;
-}
 
 // Strands × turns × overall diameter²: the cross-section a winding takes in the window.
 Real crossSection(Winding& w) { return w.strands().times(w.N).times(sq(w.Do)); }
@@ -49,7 +44,7 @@ void computeSecondary(Run& run, int k) {
     s.D = s.diameterField.value();
   } else {
     if (run.J2.value() != 0) {
-      s.D = 1.13 * squareRoot(s.I.value() / run.J2.value());
+      s.D = kDiameterPerRootOfSection * squareRoot(s.I.value() / run.J2.value());
       d = s.D;
       lookupBuild(d.value(), run.wire);
       d = s.D + run.wire.build;
@@ -60,7 +55,7 @@ void computeSecondary(Run& run, int k) {
         run.write(Field::txtJ2, raised);
       }
     } else {
-      const Real share = Real(0.98).times(bobbin.sizingFraction).times(bobbin.secondaryArea).times(s.U.value()).times(s.I.value());
+      const Real share = Real(kSecondaryAreaShare).times(bobbin.sizingFraction).times(bobbin.secondaryArea).times(s.U.value()).times(s.I.value());
       const Real load = run.P2 * s.N;
       d = squareRoot(share / load);
     }
@@ -85,7 +80,7 @@ void computeSecondary(Run& run, int k) {
       run.J2.set(J2);
       run.write(Field::txtJ2, J2);
     }
-    run.secondaryMaterial = secondaryMaterial(run.sheet);
+    run.secondaryMaterial = wireMaterial(run.sheet.secondaryMaterial());
   }
   const WireMaterial material = run.secondaryMaterial;
 
@@ -100,7 +95,7 @@ void computeSecondary(Run& run, int k) {
 
   const Real H = run.H.value();
   const Real core = 2 * H + 3 * Real(bobbin.tubeWidth) - bobbin.holeWidth;
-  const Real winding = 3.5 * Q / bobbin.sectionLength;
+  const Real winding = kWindingThicknessFactor * Q / bobbin.sectionLength;
   s.MLT = 0.1 * (core + winding);
   s.L = 0.001 * s.N * s.MLT;
   beginStep(steps.resistance);

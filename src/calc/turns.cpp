@@ -1,4 +1,5 @@
 // Turns of every winding from the flux density, or the flux density from given primary turns.
+#include "calc/engineering_constants.h"
 #include "calc/run.h"
 
 namespace eisheet {
@@ -7,8 +8,8 @@ void computeTurns(Run& run) {
   auto& w = run.windings;
   beginStep("turns per volt 1/p");
   const Real tongue = run.lamination.tongueWidth;
-  const Real p = Real(4.44).times(run.F).times(run.B.value()).times(0.96).times(tongue).times(run.H.value());
-  const Real turnsPerVolt = (1 / p) * 1e6;
+  const Real p = Real(kEmfFactor).times(run.F).times(run.B.value()).times(kStackingFactor).times(tongue).times(run.H.value());
+  const Real turnsPerVolt = (1 / p) * kSquareMillimetresPerSquareMetre;
   Winding& primary = run.primary();
   primary.N = Int(turnsPerVolt * primary.U.value() + 0.5);
 
@@ -16,8 +17,8 @@ void computeTurns(Run& run) {
     beginStep("flux density B from the primary turns");
     run.turnsGiven = true;
     primary.N = run.W1.value();
-    const Real q = Real(4.44).times(run.F).times(primary.N).times(0.96).times(tongue).times(run.H.value());
-    run.write(Field::txtB, Int(1000 * ((primary.U.value() / q) * 1e6)) * 0.001);
+    const Real q = Real(kEmfFactor).times(run.F).times(primary.N).times(kStackingFactor).times(tongue).times(run.H.value());
+    run.write(Field::txtB, Int(1000 * ((primary.U.value() / q) * kSquareMillimetresPerSquareMetre)) * 0.001);
   }
 
   beginStep("secondary turns Nk = Uk × N1 / U1");

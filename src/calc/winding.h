@@ -18,6 +18,15 @@ inline constexpr WireMaterial kCopper{"copper", 8.9, 0.025};
 inline constexpr WireMaterial kCopperCladAluminium{"copper-clad aluminium", 3.1, 0.0339848};
 inline constexpr WireMaterial kAluminium{"aluminium", 2.5, 0.0363364};
 
+inline constexpr const WireMaterial& wireMaterial(ConductorMaterial material) {
+  switch (material) {
+    case ConductorMaterial::CopperCladAluminium: return kCopperCladAluminium;
+    case ConductorMaterial::Aluminium: return kAluminium;
+    case ConductorMaterial::Copper: break;
+  }
+  return kCopper;
+}
+
 // A field's text as read at the start of a run, turned into a number at its first use, so
 // that a text nothing computes with is never an error.
 class Input {
@@ -49,7 +58,8 @@ class Input {
   bool converted_ = false;
 };
 
-// One winding: the primary carries index 1, the four secondaries 2 to 5.
+// One winding: windings[0] is the primary, whose quantities carry the printed index 1 (N1, D1 …),
+// windings[1..4] the secondaries, printed 2 to 5.
 struct Winding {
   Input U;        // voltage (V)
   Input I;        // current (A); the primary's current is computed instead

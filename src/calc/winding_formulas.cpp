@@ -1,10 +1,12 @@
 #include "calc/winding_formulas.h"
 
+#include "calc/engineering_constants.h"
+
 namespace eisheet {
 
 Real splitIntoStrands(Real& d, Input& maxBare) {
   const Real conductor = sq(d);
-  const Real strandLimit = sq(maxBare.value() + 0.07);
+  const Real strandLimit = sq(maxBare.value() + kStrandAllowance);
   const Real strands = Int(conductor / strandLimit + 1);
   d = squareRoot(sq(d) / strands);
   return strands;
@@ -14,7 +16,7 @@ Real roundCurrentDensity(Real density) { return Int(100 * density + 5) * 0.01; }
 
 Real currentDensity(Real current, Real diameter) {
   const Real fourI = 4 * current;
-  const Real area = 3.1416 * sq(diameter);
+  const Real area = kPi * sq(diameter);
   return roundCurrentDensity(fourI / area);
 }
 
@@ -25,8 +27,8 @@ Real windingResistance(Winding& winding, const WireMaterial& material) {
 }
 
 Real weightPerKm(const WireMaterial& material, Real diameter, Real build) {
-  const Real conductor = 1000 * Real(material.density) * 0.7854 * sq(diameter);
-  const Real insulation = (1000 * 3.1416 * 0.5) * build * diameter;
+  const Real conductor = 1000 * Real(material.density) * kQuarterPi * sq(diameter);
+  const Real insulation = (1000 * kPi * kFilmShareOfBuild) * build * diameter;
   return conductor + insulation;
 }
 

@@ -33,11 +33,11 @@ std::optional<CalcError> calculate(DesignSheet& sheet, Platform& platform, RunFi
   auto error = runCalculation(run);
   if (figures) *figures = figuresOf(run);
   if (error) return error;
-  if (!run.fits || !sheet.isSelected(Option::opt12)) return std::nullopt;
+  if (!run.fits || !sheet.printsDataLines()) return std::nullopt;
   try {
     printDataLines(run);
   } catch (const PrinterError& error) {
-    return CalcError{ErrorKind::PrinterFailure, error.what(), {}};
+    return calcError(ErrorKind::PrinterFailure, message(MessageId::Verbatim, {error.what()}));
   }
   return std::nullopt;
 }

@@ -16,14 +16,14 @@ using json = nlohmann::ordered_json;
 // input is refused while it is read, before it can take much memory.
 constexpr int kMaxDepth = 4;
 
-DesignError fault(std::string message) { return DesignError{std::move(message)}; }
+DesignError fault(MessageId id, std::vector<std::string> args = {}) { return designError(message(id, std::move(args))); }
 
 std::optional<DesignError> readFields(const json& fields, DesignSheet& sheet) {
-  if (!fields.is_object()) return fault("\"fields\" is not an object");
+  if (!fields.is_object()) return fault(MessageId::FieldsNotObject);
   for (const auto& [name, value] : fields.items()) {
     const auto field = fieldByName(name);
-    if (!field) return fault("unknown field " + quotedForMessage(name));
-    if (!value.is_string()) return fault("the value of field " + quotedForMessage(name) + " is not a string");
+    if (!field) return fault(MessageId::UnknownField, {quotedForMessage(name)});
+    if (!value.is_string()) return fault(MessageId::FieldValueNotString, {quotedForMessage(name)});
     sheet.setText(*field, value.get_ref<const std::string&>());
   }
   return std::nullopt;
@@ -36,25 +36,25 @@ const FrameInfo* frameNamed(std::string_view name) {
 }
 
 std::optional<DesignError> readOptions(const json& options, DesignSheet& sheet) {
-  if (!options.is_object()) return fault("\"options\" is not an object");
+  if (!options.is_object()) return fault(MessageId::OptionsNotObject);
   for (const auto& [name, value] : options.items()) {
     const FrameInfo* frame = frameNamed(name);
-    if (!frame) return fault("unknown frame " + quotedForMessage(name));
-    if (!value.is_string()) return fault("the option of frame " + quotedForMessage(name) + " is not a string");
+    if (!frame) return fault(MessageId::UnknownFrame, {quotedForMessage(name)});
+    if (!value.is_string()) return fault(MessageId::FrameOptionNotString, {quotedForMessage(name)});
     const std::string& optionName = value.get_ref<const std::string&>();
     const auto option = optionByName(optionName);
-    if (!option) return fault("unknown option " + quotedForMessage(optionName) + " in frame " + quotedForMessage(name));
+    if (!option) return fault(MessageId::UnknownOption, {quotedForMessage(optionName), quotedForMessage(name)});
     if (optionInfo(*option).frame != frame->frame)
-      return fault("option " + quotedForMessage(optionName) + " is not in frame " + quotedForMessage(name));
+      return fault(MessageId::OptionNotInFrame, {quotedForMessage(optionName), quotedForMessage(name)});
     sheet.select(*option);
   }
   return std::nullopt;
 }
 
 std::optional<DesignError> readDrawn(const json& drawn, std::vector<std::string>& lines) {
-  if (!drawn.is_array()) return fault("\"drawn\" is not a list");
+  if (!drawn.is_array()) return fault(MessageId::DrawnNotList);
   for (std::size_t i = 0; i < drawn.size(); ++i) {
-    if (!drawn[i].is_string()) return fault("drawn line " + std::to_string(i + 1) + " is not a string");
+    if (!drawn[i].is_string()) return fault(MessageId::DrawnLineNotString, {std::to_string(i + 1)});
     lines.push_back(drawn[i].get<std::string>());
   }
   return std::nullopt;
@@ -63,17 +63,21 @@ std::optional<DesignError> readDrawn(const json& drawn, std::vector<std::string>
 std::optional<DesignError> readLamination(const json& object, const DesignSheet& sheet,
                                           std::optional<UserCore>& lamination) {
   UserCore row;
-  if (auto problem = readCoreRow(object, row)) return fault("\"lamination\": " + *problem);
-  if (auto problem = checkCoreRow(row)) return fault("\"lamination\": " + *problem);
+  if (auto problem = readCoreRow(object, row)) return designError(within(MessageId::InDesignLamination, {}, std::move(*problem)));
+  if (auto problem = checkCoreRow(row)) return designError(within(MessageId::InDesignLamination, {}, std::move(*problem)));
   double size = 0;
   if (readNumber(sheet.text(Field::cboEI), size) != ReadStatus::Ok || size != row.size)
-    return fault("\"lamination\" is of size " + shortestText(row.size) + ", the sheet's cboEI is " +
-                 quotedForMessage(sheet.text(Field::cboEI)));
+    return fault(MessageId::LaminationOfOtherSize, {shortestText(row.size), quotedForMessage(sheet.text(Field::cboEI))});
   lamination = std::move(row);
   return std::nullopt;
 }
 
 }  // namespace
+
+DesignError designError(Message what) {
+  std::string text = englishText(what);
+  return DesignError{std::move(text), std::move(what)};
+}
 
 std::string writeDesign(const Design& design) {
   json fields = json::object();
@@ -95,7 +99,7 @@ DesignOrError parseDesign(std::string_view bytes) {
   auto read = readJsonFile(bytes, {.what = "a design file", .format = kDesignFormat, .version = kDesignVersion,
                                    .versionName = "design version", .maxBytes = kMaxDesignBytes,
                                    .maxDepth = kMaxDepth, .deepest = "one sheet"});
-  if (auto* problem = std::get_if<std::string>(&read)) return fault(std::move(*problem));
+  if (auto* problem = std::get_if<Message>(&read)) return designError(std::move(*problem));
   const json file = std::move(std::get<json>(read));
 
   Design design;
@@ -107,7 +111,7 @@ DesignOrError parseDesign(std::string_view bytes) {
     else if (key == "options") error = readOptions(value, design.sheet);
     else if (key == "drawn") error = readDrawn(value, design.drawn);
     else if (key == "lamination") lamination = &value;
-    else error = fault("unknown entry " + quotedForMessage(key));
+    else error = fault(MessageId::UnknownEntry, {quotedForMessage(key)});
     if (error) return *error;
   }
   // After the fields, wherever the file puts it: the row must be of the sheet's size.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sheet/design_sheet.h"
+#include "sheet/message.h"
 #include "tables/user_core.h"
 
 namespace eisheet {
@@ -25,8 +26,11 @@ struct Design {
 };
 
 struct DesignError {
-  std::string message;  // one line, in English
+  std::string message;  // one line, in English: the English of `what`
+  Message what;
 };
+
+DesignError designError(Message what);
 
 using DesignOrError = std::variant<Design, DesignError>;
 

@@ -7,10 +7,10 @@ namespace eisheet {
 
 DesignOrError loadDesign(const std::filesystem::path& file) {
   auto bytes = readFileWhole(file, kMaxDesignBytes, "a design file");
-  if (auto* fault = std::get_if<FileFault>(&bytes)) return DesignError{std::move(fault->message)};
+  if (auto* fault = std::get_if<FileFault>(&bytes)) return DesignError{std::move(fault->message), std::move(fault->what)};
   DesignOrError parsed = parseDesign(std::get<std::string>(bytes));
   if (auto* error = std::get_if<DesignError>(&parsed))
-    return DesignError{'"' + file.string() + "\": " + error->message};
+    return designError(within(MessageId::InFile, {file.string()}, std::move(error->what)));
   return parsed;
 }
 
@@ -19,7 +19,7 @@ std::optional<DesignError> saveDesign(const std::filesystem::path& file, const D
 }
 
 std::optional<DesignError> saveBytes(const std::filesystem::path& file, std::string_view bytes) {
-  if (auto fault = writeFileWhole(file, bytes)) return DesignError{std::move(fault->message)};
+  if (auto fault = writeFileWhole(file, bytes)) return DesignError{std::move(fault->message), std::move(fault->what)};
   return std::nullopt;
 }
 

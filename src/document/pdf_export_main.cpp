@@ -65,7 +65,7 @@ int runPdfExport(int argc, char** argv, const std::string& designFile, const std
 
   eisheet::DesignOrError loaded = eisheet::loadDesign(designFile);
   if (const auto* error = std::get_if<eisheet::DesignError>(&loaded)) {
-    report(eisheet::designMessageText(QString::fromStdString(error->message)).toStdString());
+    report(eisheet::designMessageText(error->what).toStdString());
     return 1;
   }
   const auto& design = std::get<eisheet::Design>(loaded);

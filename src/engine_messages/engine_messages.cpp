@@ -1,74 +1,64 @@
 #include "engine_messages/engine_messages.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
-#include <locale.h>
-#include <string.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace eisheet {
 namespace {
 
-// What the first capture of a form holds.
-enum class First { Text, SystemWords, FileCause, ControlName };
+// What an argument holds, for the words it is shown in.
+enum class Argument { Text, ControlName };
 
-// One form of message: the engine's English as a pattern, its captures %1, %2 … in the text.
+// A message's words in the sheet's language: Chinese, translated in context "EngineMessage".
+// %1, %2 … are the message's arguments `from`, `from + 1` …; a message with the system's words
+// shows them by its error number.
 struct Form {
-  const char* pattern;
-  const char* text;  // the sheet's words, Chinese, translated in context "EngineMessage"
-  First first = First::Text;
+  MessageId id;
+  const char* text;
+  int from = 0;
+  Argument first = Argument::Text;
 };
 
 // A stopped run.
 constexpr Form kCalcForms[] = {
-    {R"re(^a text holds "(.*)", which is not a number$)re", QT_TRANSLATE_NOOP("EngineMessage", "文本 “%1” 不是数字")},
-    {R"re(^(\S+) holds "(.*)", which is not a number$)re", QT_TRANSLATE_NOOP("EngineMessage", "%1 中的 “%2” 不是数字"),
-     First::ControlName},
-    {R"re(^(\S+) holds "(.*)", a number beyond the range of the calculation$)re",
-     QT_TRANSLATE_NOOP("EngineMessage", "%1 中的 “%2” 超出了计算的范围"), First::ControlName},
-    {R"re(^the lamination size EI (.*) is not one of the table's sizes$)re",
-     QT_TRANSLATE_NOOP("EngineMessage", "表中没有铁心规格 EI %1")},
-    {R"re(^the answer (.*) is beyond the range of the calculation$)re",
-     QT_TRANSLATE_NOOP("EngineMessage", "回答 %1 超出了计算的范围")},
-    {R"re(^the section question was cancelled$)re", QT_TRANSLATE_NOOP("EngineMessage", "分段的问题已取消")},
+    {MessageId::TextNotANumber, QT_TRANSLATE_NOOP("EngineMessage", "文本 “%1” 不是数字")},
+    {MessageId::FieldNotANumber, QT_TRANSLATE_NOOP("EngineMessage", "%1 中的 “%2” 不是数字"), 0, Argument::ControlName},
+    {MessageId::FieldBeyondRange, QT_TRANSLATE_NOOP("EngineMessage", "%1 中的 “%2” 超出了计算的范围"), 0,
+     Argument::ControlName},
+    {MessageId::UnknownLamination, QT_TRANSLATE_NOOP("EngineMessage", "表中没有铁心规格 EI %1")},
+    {MessageId::AnswerBeyondRange, QT_TRANSLATE_NOOP("EngineMessage", "回答 %1 超出了计算的范围")},
+    {MessageId::SectionCancelled, QT_TRANSLATE_NOOP("EngineMessage", "分段的问题已取消")},
 };
 
 // A design file's fault, after the file's name.
 constexpr Form kDesignForms[] = {
-    {R"re(^cannot be read: (.*)$)re", QT_TRANSLATE_NOOP("EngineMessage", "无法读取：%1"), First::SystemWords},
-    {R"re(^cannot be saved: (.*)$)re", QT_TRANSLATE_NOOP("EngineMessage", "无法保存：%1"), First::FileCause},
-    {R"re(^is a folder, not a design file$)re", QT_TRANSLATE_NOOP("EngineMessage", "是文件夹，不是设计文件")},
-    {R"re(^is a folder$)re", QT_TRANSLATE_NOOP("EngineMessage", "是文件夹")},
-    {R"re(^is not a regular file$)re", QT_TRANSLATE_NOOP("EngineMessage", "不是普通文件")},
-    {R"re(^larger than (\d+) KiB$)re", QT_TRANSLATE_NOOP("EngineMessage", "大于 %1 KiB")},
-    {R"re(^not UTF-8 \(byte (\d+)\)$)re", QT_TRANSLATE_NOOP("EngineMessage", "不是 UTF-8（第 %1 字节）")},
-    {R"re(^not JSON: a number beyond range$)re", QT_TRANSLATE_NOOP("EngineMessage", "不是 JSON：数字超出范围")},
-    {R"re(^not JSON: a NUL byte at offset (\d+)$)re", QT_TRANSLATE_NOOP("EngineMessage", "不是 JSON：第 %1 字节是 NUL 字节")},
-    {R"re(^not JSON: (.*)$)re", QT_TRANSLATE_NOOP("EngineMessage", "不是 JSON：%1")},
-    {R"re(^not a design file: nested deeper than one sheet$)re",
-     QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：嵌套比一张表深")},
-    {R"re(^not a design file: (".*") is there twice$)re", QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：%1 出现了两次")},
-    {R"re(^not a design file: not a JSON object$)re", QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：不是 JSON 对象")},
-    {R"re(^not a design file: "format" is not "(.*)"$)re",
-     QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：“format” 不是 “%1”")},
-    {R"re(^not a design file: "version" is not a whole number from 1$)re",
-     QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：“version” 不是从 1 起的整数")},
-    {R"re(^made by a newer eisheet \(design version (.*), this one reads (\d+)\)$)re",
-     QT_TRANSLATE_NOOP("EngineMessage", "由更新的 eisheet 写成（设计版本 %1，本程序读到版本 %2）")},
-    {R"re(^"fields" is not an object$)re", QT_TRANSLATE_NOOP("EngineMessage", "“fields” 不是对象")},
-    {R"re(^unknown field (".*")$)re", QT_TRANSLATE_NOOP("EngineMessage", "未知的字段 %1")},
-    {R"re(^the value of field (".*") is not a string$)re", QT_TRANSLATE_NOOP("EngineMessage", "字段 %1 的值不是字符串")},
-    {R"re(^"options" is not an object$)re", QT_TRANSLATE_NOOP("EngineMessage", "“options” 不是对象")},
-    {R"re(^unknown frame (".*")$)re", QT_TRANSLATE_NOOP("EngineMessage", "未知的框架 %1")},
-    {R"re(^the option of frame (".*") is not a string$)re",
-     QT_TRANSLATE_NOOP("EngineMessage", "框架 %1 的选项不是字符串")},
-    {R"re(^unknown option (".*") in frame (".*")$)re", QT_TRANSLATE_NOOP("EngineMessage", "框架 %2 中的选项 %1 未知")},
-    {R"re(^option (".*") is not in frame (".*")$)re", QT_TRANSLATE_NOOP("EngineMessage", "选项 %1 不在框架 %2 中")},
-    {R"re(^"drawn" is not a list$)re", QT_TRANSLATE_NOOP("EngineMessage", "“drawn” 不是列表")},
-    {R"re(^drawn line (\d+) is not a string$)re", QT_TRANSLATE_NOOP("EngineMessage", "绘制的第 %1 行不是字符串")},
-    {R"re(^unknown entry (".*")$)re", QT_TRANSLATE_NOOP("EngineMessage", "未知的条目 %1")},
+    {MessageId::CannotBeRead, QT_TRANSLATE_NOOP("EngineMessage", "无法读取：%1")},
+    {MessageId::CannotBeSaved, QT_TRANSLATE_NOOP("EngineMessage", "无法保存：%1")},
+    {MessageId::CannotBeSavedBecause, QT_TRANSLATE_NOOP("EngineMessage", "无法保存：%1")},
+    {MessageId::FolderNotKind, QT_TRANSLATE_NOOP("EngineMessage", "是文件夹，不是设计文件"), 1},
+    {MessageId::IsFolder, QT_TRANSLATE_NOOP("EngineMessage", "是文件夹")},
+    {MessageId::NotRegularFile, QT_TRANSLATE_NOOP("EngineMessage", "不是普通文件")},
+    {MessageId::LargerThanKiB, QT_TRANSLATE_NOOP("EngineMessage", "大于 %1 KiB")},
+    {MessageId::NotUtf8, QT_TRANSLATE_NOOP("EngineMessage", "不是 UTF-8（第 %1 字节）")},
+    {MessageId::NotJson, QT_TRANSLATE_NOOP("EngineMessage", "不是 JSON：%1")},
+    {MessageId::NestedTooDeep, QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：嵌套比一张表深")},
+    {MessageId::NotKind, QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：%1 出现了两次"), 1},
+    {MessageId::NotJsonObject, QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：不是 JSON 对象")},
+    {MessageId::WrongFormat, QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：“format” 不是 “%1”"), 1},
+    {MessageId::WrongVersion, QT_TRANSLATE_NOOP("EngineMessage", "不是设计文件：“version” 不是从 1 起的整数")},
+    {MessageId::NewerVersion, QT_TRANSLATE_NOOP("EngineMessage", "由更新的 eisheet 写成（设计版本 %1，本程序读到版本 %2）"), 1},
+    {MessageId::FieldsNotObject, QT_TRANSLATE_NOOP("EngineMessage", "“fields” 不是对象")},
+    {MessageId::UnknownField, QT_TRANSLATE_NOOP("EngineMessage", "未知的字段 %1")},
+    {MessageId::FieldValueNotString, QT_TRANSLATE_NOOP("EngineMessage", "字段 %1 的值不是字符串")},
+    {MessageId::OptionsNotObject, QT_TRANSLATE_NOOP("EngineMessage", "“options” 不是对象")},
+    {MessageId::UnknownFrame, QT_TRANSLATE_NOOP("EngineMessage", "未知的框架 %1")},
+    {MessageId::FrameOptionNotString, QT_TRANSLATE_NOOP("EngineMessage", "框架 %1 的选项不是字符串")},
+    {MessageId::UnknownOption, QT_TRANSLATE_NOOP("EngineMessage", "框架 %2 中的选项 %1 未知")},
+    {MessageId::OptionNotInFrame, QT_TRANSLATE_NOOP("EngineMessage", "选项 %1 不在框架 %2 中")},
+    {MessageId::DrawnNotList, QT_TRANSLATE_NOOP("EngineMessage", "“drawn” 不是列表")},
+    {MessageId::DrawnLineNotString, QT_TRANSLATE_NOOP("EngineMessage", "绘制的第 %1 行不是字符串")},
+    {MessageId::UnknownEntry, QT_TRANSLATE_NOOP("EngineMessage", "未知的条目 %1")},
 };
 
 // The system's words, by error number; the Chinese ones Qt's own translation uses where it has them.
@@ -95,20 +85,14 @@ constexpr SystemWords kSystemWords[] = {
     {ENXIO, QT_TRANSLATE_NOOP("EngineMessage", "没有那个设备或地址")},
 };
 
-// Why the writer refused a file, beside the system's words.
-struct FileCause {
-  const char* cause;
-  const char* text;
-};
-constexpr FileCause kFileCauses[] = {
-    {"it is read-only", QT_TRANSLATE_NOOP("EngineMessage", "该文件是只读的")},
-    {"it is not a regular file", QT_TRANSLATE_NOOP("EngineMessage", "该文件不是普通文件")},
-    {"it is a folder", QT_TRANSLATE_NOOP("EngineMessage", "该路径是文件夹")},
-};
+// Why the file access refused a file, beside the system's words.
+constexpr const char* kReadOnlyText = QT_TRANSLATE_NOOP("EngineMessage", "该文件是只读的");
+constexpr const char* kNotRegularText = QT_TRANSLATE_NOOP("EngineMessage", "该文件不是普通文件");
+constexpr const char* kFolderText = QT_TRANSLATE_NOOP("EngineMessage", "该路径是文件夹");
 
 QString inLanguage(const char* text) { return QCoreApplication::translate("EngineMessage", text); }
 
-// %1 … %9 replaced in one pass, so that a capture holding "%2" stays as it is.
+// %1 … %9 replaced in one pass, so that an argument holding "%2" stays as it is.
 QString filledIn(const QString& text, const QStringList& parts) {
   QString out;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -123,18 +107,44 @@ QString filledIn(const QString& text, const QStringList& parts) {
   return out;
 }
 
-// The message in the sheet's language by the first form it matches, its first capture rewritten
-// by `first`. Empty when no form matches.
+// What a cause says in the sheet's language: a cause of the file access's own, the system's
+// words (by their error number), the parser's words as they are.
+QString causeText(const Message& cause) {
+  const QString words = cause.args.empty() ? QString() : QString::fromStdString(cause.args[0]);
+  switch (cause.id) {
+    case MessageId::ItIsReadOnly: return inLanguage(kReadOnlyText);
+    case MessageId::ItIsNotARegularFile: return inLanguage(kNotRegularText);
+    case MessageId::FolderCannotBeMade:
+      return filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "无法建立其文件夹：%1")),
+                      {systemErrorText(cause.systemError, words)});
+    case MessageId::KeyTwice: return words;
+    default: return QString::fromStdString(englishText(cause));
+  }
+}
+
+// The message by its form in `forms`, or empty when it has none there.
 template <std::size_t N>
-QString byForm(const Form (&forms)[N], const QString& message, const std::function<QString(First, const QString&)>& first) {
+QString byForm(const Form (&forms)[N], const Message& what, const std::function<QString(const QString&)>& shown,
+               const std::function<QString(const QString&)>& nameField) {
+  // Text that is not JSON has words of its own for two of its faults.
+  if (what.id == MessageId::NotJson && what.cause) {
+    const Message& fault = *what.cause;
+    if (fault.id == MessageId::NumberBeyondRange) return inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "不是 JSON：数字超出范围"));
+    if (fault.id == MessageId::NulByte && !fault.args.empty())
+      return filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "不是 JSON：第 %1 字节是 NUL 字节")),
+                      {QString::fromStdString(fault.args[0])});
+  }
   for (const Form& form : forms) {
-    // Built once per form: a message is shown once, the table is small.
-    const QRegularExpression pattern(QString::fromUtf8(form.pattern), QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = pattern.match(message);
-    if (!match.hasMatch()) continue;
+    if (form.id != what.id) continue;
     QStringList parts;
-    for (int i = 1; i <= match.lastCapturedIndex(); ++i)
-      parts << (i == 1 ? first(form.first, match.captured(i)) : match.captured(i));
+    for (std::size_t i = static_cast<std::size_t>(form.from); i < what.args.size(); ++i) {
+      QString part = QString::fromStdString(what.args[i]);
+      if (shown) part = shown(part);
+      if (i == static_cast<std::size_t>(form.from) && form.first == Argument::ControlName && nameField) part = nameField(part);
+      if (i == 0 && what.systemError != 0) part = systemErrorText(what.systemError, part);
+      parts << part;
+    }
+    if (what.cause) parts << causeText(*what.cause);
     return filledIn(inLanguage(form.text), parts);
   }
   return {};
@@ -142,40 +152,38 @@ QString byForm(const Form (&forms)[N], const QString& message, const std::functi
 
 }  // namespace
 
-QString systemErrorText(const QString& words) {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+QString systemErrorText(int error, const QString& words) {
   for (const SystemWords& known : kSystemWords)
-    if (words == QString::fromUtf8(c ? strerror_l(known.error, c) : std::strerror(known.error))) return inLanguage(known.text);
+    if (known.error == error) return inLanguage(known.text);
   return words;
 }
 
-QString fileCauseText(const QString& cause) {
-  for (const FileCause& known : kFileCauses)
-    if (cause == QLatin1String(known.cause)) return inLanguage(known.text);
-  static const QLatin1String folder("its folder cannot be made: ");
-  if (cause.startsWith(folder))
-    return filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "无法建立其文件夹：%1")),
-                    {systemErrorText(cause.mid(folder.size()))});
-  return systemErrorText(cause);
+QString fileCauseText(const Message& what) {
+  const Message& fault = what.id == MessageId::InFile && what.cause ? *what.cause : what;
+  switch (fault.id) {
+    case MessageId::CannotBeRead:
+    case MessageId::CannotBeSaved:
+      return systemErrorText(fault.systemError, fault.args.empty() ? QString() : QString::fromStdString(fault.args[0]));
+    case MessageId::CannotBeSavedBecause: return fault.cause ? causeText(*fault.cause) : QString();
+    case MessageId::IsFolder:
+    case MessageId::FolderNotKind: return inLanguage(kFolderText);
+    case MessageId::NotRegularFile: return inLanguage(kNotRegularText);
+    default: return {};
+  }
 }
 
-QString calcMessageText(const QString& message, const std::function<QString(const QString&)>& nameField) {
-  const QString text = byForm(kCalcForms, message, [&](First first, const QString& capture) {
-    return first == First::ControlName && nameField ? nameField(capture) : capture;
-  });
-  return text.isEmpty() ? message : text;
+QString calcMessageText(const Message& what, const std::function<QString(const QString&)>& shown,
+                        const std::function<QString(const QString&)>& nameField) {
+  return byForm(kCalcForms, what, shown, nameField);
 }
 
-QString designMessageText(const QString& message) {
-  static const QRegularExpression named(QStringLiteral(R"re(^"(.*?)": (.*)$)re"), QRegularExpression::DotMatchesEverythingOption);
-  const QRegularExpressionMatch match = named.match(message);
-  if (!match.hasMatch()) return message;
-  const QString fault = byForm(kDesignForms, match.captured(2), [](First first, const QString& capture) {
-    if (first == First::FileCause) return fileCauseText(capture);
-    return first == First::SystemWords ? systemErrorText(capture) : capture;
-  });
+QString designMessageText(const Message& what) {
+  const QString message = QString::fromStdString(englishText(what));
+  if (what.id != MessageId::InFile || what.args.empty() || !what.cause) return message;
+  const QString fault = byForm(kDesignForms, *what.cause, {}, {});
   if (fault.isEmpty()) return message;
-  const QString text = filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "\"%1\"：%2")), {match.captured(1), fault});
+  const QString text =
+      filledIn(inLanguage(QT_TRANSLATE_NOOP("EngineMessage", "\"%1\"：%2")), {QString::fromStdString(what.args[0]), fault});
   return text == message ? text : text + QStringLiteral(" (") + message + QLatin1Char(')');
 }
 

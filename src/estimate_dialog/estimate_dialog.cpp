@@ -12,11 +12,11 @@
 
 #include "estimate_dialog/estimate_settings.h"
 #include "sheet_window/form1.h"
+#include "sheet_window/qt_text.h"
 
 namespace eisheet {
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 QString figure(double value) { return QString::number(value, 'g', 4); }
 
 // The figures in the order shown: each the estimate's value in its unit.

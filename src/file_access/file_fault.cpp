@@ -13,13 +13,20 @@ std::string systemError(int error) {
   return c ? ::strerror_l(error, c) : std::strerror(error);
 }
 
-FileFault fileFault(const std::filesystem::path& file, const std::string& what, std::string cause, int error) {
-  return FileFault{'"' + file.string() + "\": " + what, std::move(cause), error};
+FileFault fileFault(const std::filesystem::path& file, Message what, std::string cause, int error) {
+  Message named = within(MessageId::InFile, {file.string()}, std::move(what));
+  std::string text = englishText(named);
+  return FileFault{std::move(text), std::move(cause), error, std::move(named)};
 }
 
-FileFault systemFault(const std::filesystem::path& file, const std::string& doing, int error) {
-  const std::string words = systemError(error);
-  return fileFault(file, doing + ": " + words, words, error);
+Message systemMessage(MessageId id, int error) {
+  Message what = message(id, {systemError(error)});
+  what.systemError = error;
+  return what;
+}
+
+FileFault systemFault(const std::filesystem::path& file, MessageId doing, int error) {
+  return fileFault(file, systemMessage(doing, error), systemError(error), error);
 }
 
 }  // namespace eisheet

@@ -15,9 +15,9 @@ namespace {
 std::optional<FileFault> notARegularFile(const std::filesystem::path& file, const struct stat& info,
                                          std::string_view kind) {
   if (S_ISDIR(info.st_mode))
-    return fileFault(file, kind.empty() ? std::string("is a folder") : "is a folder, not " + std::string(kind),
+    return fileFault(file, kind.empty() ? message(MessageId::IsFolder) : message(MessageId::FolderNotKind, {std::string(kind)}),
                      "it is a folder");
-  if (!S_ISREG(info.st_mode)) return fileFault(file, "is not a regular file", "it is not a regular file");
+  if (!S_ISREG(info.st_mode)) return fileFault(file, message(MessageId::NotRegularFile), "it is not a regular file");
   return std::nullopt;
 }
 
@@ -25,9 +25,9 @@ std::optional<FileFault> notARegularFile(const std::filesystem::path& file, cons
 
 std::variant<std::string, FileFault> readFileWhole(const std::filesystem::path& file, std::size_t maxBytes,
                                                    std::string_view kind) {
-  auto cannot = [&file](int error) { return systemFault(file, "cannot be read", error); };
-  const std::string larger = "larger than " + std::to_string(maxBytes / 1024) + " KiB";
-  auto tooLarge = [&] { return fileFault(file, larger, "it is " + larger); };
+  auto cannot = [&file](int error) { return systemFault(file, MessageId::CannotBeRead, error); };
+  const Message larger = message(MessageId::LargerThanKiB, {std::to_string(maxBytes / 1024)});
+  auto tooLarge = [&] { return fileFault(file, larger, "it is " + englishText(larger)); };
   // A FIFO or a device is refused before it is opened: opening one can block or act.
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0) return cannot(errno);

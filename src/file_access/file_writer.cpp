@@ -17,8 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-FileFault refused(const fs::path& file, const std::string& cause, int error) {
-  return fileFault(file, "cannot be saved: " + cause, cause, error);
+FileFault refused(const fs::path& file, Message cause, int error) {
+  std::string words = englishText(cause);
+  return fileFault(file, within(MessageId::CannotBeSavedBecause, {}, std::move(cause)), std::move(words), error);
 }
 
 // What `file` names: the path to write, and what is there now (when anything is).
@@ -29,14 +30,14 @@ struct Target {
 };
 
 std::variant<Target, FileFault> targetOf(const fs::path& file) {
-  auto cannot = [&file](int error) { return systemFault(file, "cannot be saved", error); };
+  auto cannot = [&file](int error) { return systemFault(file, MessageId::CannotBeSaved, error); };
   Target target;
   // What the name leads to, links followed: a link the kernel makes up (/proc/self/fd/1 to a
   // pipe) leads to something that is not a regular file, whatever its link text says.
   if (::stat(file.c_str(), &target.info) == 0) {
     target.exists = true;
-    if (S_ISDIR(target.info.st_mode)) return fileFault(file, "is a folder", "it is a folder");
-    if (!S_ISREG(target.info.st_mode)) return refused(file, "it is not a regular file", 0);
+    if (S_ISDIR(target.info.st_mode)) return fileFault(file, message(MessageId::IsFolder), "it is a folder");
+    if (!S_ISREG(target.info.st_mode)) return refused(file, message(MessageId::ItIsNotARegularFile), 0);
   } else if (errno != ENOENT) {
     return cannot(errno);
   }
@@ -90,14 +91,14 @@ int createTemporary(const fs::path& folder, mode_t mode, fs::path& temporary) {
 }  // namespace
 
 std::optional<FileFault> writeFileWhole(const fs::path& file, std::string_view bytes, MissingFolder missingFolder) {
-  auto cannot = [&file](int error) { return systemFault(file, "cannot be saved", error); };
+  auto cannot = [&file](int error) { return systemFault(file, MessageId::CannotBeSaved, error); };
   auto found = targetOf(file);
   if (auto* refused = std::get_if<FileFault>(&found)) return *refused;
   const Target& target = std::get<Target>(found);
   if (target.exists) {
     // Root may write any file: a file nobody may write is refused all the same.
     if ((target.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-      return refused(file, "it is read-only", EACCES);
+      return refused(file, message(MessageId::ItIsReadOnly), EACCES);
     // The rename needs only the folder: what this user may not write is not replaced.
     if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return cannot(errno);
   }
@@ -107,7 +108,7 @@ std::optional<FileFault> writeFileWhole(const fs::path& file, std::string_view b
   if (missingFolder == MissingFolder::Make && !target.exists) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return refused(file, "its folder cannot be made: " + systemError(ec.value()), ec.value());
+    if (ec) return refused(file, systemMessage(MessageId::FolderCannotBeMade, ec.value()), ec.value());
   }
 
   // The temporary lies in the target's folder, so that the rename cannot cross file systems.

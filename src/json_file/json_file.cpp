@@ -59,10 +59,10 @@ class OpenValues {
 
 }  // namespace
 
-std::optional<std::string> nulByteFault(std::string_view text) {
+std::optional<Message> nulByteFault(std::string_view text) {
   const auto at = text.find('\0');
   if (at == std::string_view::npos) return std::nullopt;
-  return "a NUL byte at offset " + std::to_string(at);
+  return message(MessageId::NulByte, {std::to_string(at)});
 }
 
 std::variant<json, JsonTextFault> parseStrictJson(std::string_view text, int maxDepth) {
@@ -83,40 +83,39 @@ std::variant<json, JsonTextFault> parseStrictJson(std::string_view text, int max
       return true;
     });
   } catch (const json::parse_error& error) {
-    return JsonTextFault{Kind::NotJson, jsonParseFault(error.what())};
+    return JsonTextFault{Kind::NotJson, message(MessageId::Verbatim, {jsonParseFault(error.what())})};
   } catch (const json::out_of_range&) {  // a number too large for a double
-    return JsonTextFault{Kind::NotJson, "a number beyond range"};
+    return JsonTextFault{Kind::NotJson, message(MessageId::NumberBeyondRange)};
   } catch (const TooDeep&) {
     return JsonTextFault{Kind::TooDeep, {}};
   } catch (const KeyTwice& twice) {
-    return JsonTextFault{Kind::KeyTwice, quotedForMessage(twice.path) + " is there twice"};
+    return JsonTextFault{Kind::KeyTwice, message(MessageId::KeyTwice, {quotedForMessage(twice.path)})};
   }
 }
 
-std::variant<json, std::string> readJsonFile(std::string_view bytes, const JsonFileKind& kind) {
-  if (bytes.size() > kind.maxBytes) return "larger than " + std::to_string(kind.maxBytes / 1024) + " KiB";
+std::variant<json, Message> readJsonFile(std::string_view bytes, const JsonFileKind& kind) {
+  if (bytes.size() > kind.maxBytes) return message(MessageId::LargerThanKiB, {std::to_string(kind.maxBytes / 1024)});
   // nlohmann lets some byte sequences that are not UTF-8 through inside strings.
-  if (const auto bad = firstInvalidUtf8(bytes)) return "not UTF-8 (byte " + std::to_string(*bad) + ")";
-  const std::string notKind = "not " + std::string(kind.what) + ": ";
+  if (const auto bad = firstInvalidUtf8(bytes)) return message(MessageId::NotUtf8, {std::to_string(*bad)});
+  const std::string kindName(kind.what);
   auto parsed = parseStrictJson(bytes, kind.maxDepth);
   if (auto* fault = std::get_if<JsonTextFault>(&parsed)) {
     switch (fault->kind) {
-      case JsonTextFault::Kind::NotJson: return "not JSON: " + fault->message;
-      case JsonTextFault::Kind::TooDeep: return notKind + "nested deeper than " + std::string(kind.deepest);
-      case JsonTextFault::Kind::KeyTwice: return notKind + fault->message;
+      case JsonTextFault::Kind::NotJson: return within(MessageId::NotJson, {}, std::move(fault->what));
+      case JsonTextFault::Kind::TooDeep: return message(MessageId::NestedTooDeep, {kindName, std::string(kind.deepest)});
+      case JsonTextFault::Kind::KeyTwice: return within(MessageId::NotKind, {kindName}, std::move(fault->what));
     }
   }
   json file = std::move(std::get<json>(parsed));
-  if (!file.is_object()) return notKind + "not a JSON object";
+  if (!file.is_object()) return message(MessageId::NotJsonObject, {kindName});
   const auto format = file.find("format");
   if (format == file.end() || !format->is_string() || *format != kind.format)
-    return notKind + "\"format\" is not \"" + std::string(kind.format) + "\"";
+    return message(MessageId::WrongFormat, {kindName, std::string(kind.format)});
   const auto version = file.find("version");
   if (version == file.end() || !version->is_number_integer() || *version < 1)
-    return notKind + "\"version\" is not a whole number from 1";
+    return message(MessageId::WrongVersion, {kindName});
   if (*version > kind.version)
-    return "made by a newer eisheet (" + std::string(kind.versionName) + " " + version->dump() + ", this one reads " +
-           std::to_string(kind.version) + ")";
+    return message(MessageId::NewerVersion, {std::string(kind.versionName), version->dump(), std::to_string(kind.version)});
   return file;
 }
 

@@ -11,18 +11,20 @@
 #include <string_view>
 #include <variant>
 
+#include "sheet/message.h"
+
 namespace eisheet {
 
 // JSON text never holds a raw NUL byte, but nlohmann's reader takes one for the end of its input
 // and ignores what follows. For the first one "a NUL byte at offset N" (counted from 0).
-std::optional<std::string> nulByteFault(std::string_view text);
+std::optional<Message> nulByteFault(std::string_view text);
 
 struct JsonTextFault {
   enum class Kind { NotJson, TooDeep, KeyTwice };
   Kind kind;
   // NotJson: what is wrong ("a NUL byte at offset 12", the parser's words); TooDeep: nothing;
   // KeyTwice: "\"laminations[0].size\" is there twice", the path of the second one.
-  std::string message;
+  Message what;
 };
 
 // The value of `text`, refused with its fault for a raw NUL byte, a key given twice in one object
@@ -40,6 +42,6 @@ struct JsonFileKind {
 };
 
 // The file's object, or why it is not one of `kind`; read by parseStrictJson.
-std::variant<nlohmann::ordered_json, std::string> readJsonFile(std::string_view bytes, const JsonFileKind& kind);
+std::variant<nlohmann::ordered_json, Message> readJsonFile(std::string_view bytes, const JsonFileKind& kind);
 
 }  // namespace eisheet

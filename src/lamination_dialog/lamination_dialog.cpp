@@ -213,8 +213,8 @@ bool LaminationDialog::importCsv(const QString& file) {
   const QByteArray& data = std::get<QByteArray>(bytes);
   CoreTableOrError parsed = parseCoreCsv(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
   if (auto* error = std::get_if<CoreTableError>(&parsed)) {
-    showMessage(tr("无法导入 (cannot be imported): ") + QLatin1Char('"') + file + QStringLiteral("\": ") +
-                QString::fromStdString(error->message));
+    showMessage(tr("无法导入 (cannot be imported): ") +
+                QString::fromStdString(englishText(within(MessageId::InFile, {file.toStdString()}, error->what))));
     return false;
   }
   const auto& rows = std::get<std::vector<UserCore>>(parsed);
@@ -238,12 +238,13 @@ void LaminationDialog::accept() {
   const std::vector<UserCore>& rows = model_->userRows();
   if (auto error = checkCoreTable(rows)) {
     showMessage(tr("无法保存铁心表 (the table cannot be saved): ") + QString::fromStdString(error->message));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      if (checkCoreRow(rows[i]) || error->message.starts_with("row " + std::to_string(i + 1) + ' ') ||
-          error->message.starts_with("row " + std::to_string(i + 1) + ':')) {
-        table_->setCurrentIndex(model_->index(LaminationModel::modelRowOf(i), 0));
-        break;
-      }
+    // The cell of the row and field the table's checks name, the row's first where no field.
+    if (error->what.row > 0) {
+      int column = 0;
+      for (int c = 0; c < model_->columnCount(); ++c)
+        if (LaminationModel::fieldName(c) == QString::fromStdString(error->what.field)) column = c;
+      table_->setCurrentIndex(model_->index(LaminationModel::modelRowOf(error->what.row - 1), column));
+    }
     return;
   }
   // As the file it would make: a table the next start would refuse is not saved.

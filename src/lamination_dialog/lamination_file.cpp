@@ -28,7 +28,7 @@ std::variant<std::vector<UserCore>, QString> readLaminationsFile(const QString& 
   const QByteArray& data = std::get<QByteArray>(read);
   CoreTableOrError parsed = parseCoreTable(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
   if (auto* error = std::get_if<CoreTableError>(&parsed))
-    return QLatin1Char('"') + file + QStringLiteral("\": ") + QString::fromStdString(error->message);
+    return QString::fromStdString(englishText(within(MessageId::InFile, {file.toStdString()}, std::move(error->what))));
   return std::get<std::vector<UserCore>>(std::move(parsed));
 }
 

@@ -10,7 +10,10 @@ std::filesystem::path localPath(const QString& file) { return QFile::encodeName(
 
 QString faultMessage(const FileFault& fault) { return QFile::decodeName(QByteArray::fromStdString(fault.message)); }
 
-QString faultCause(const FileFault& fault) { return fileCauseText(QString::fromStdString(fault.cause)); }
+QString faultCause(const FileFault& fault) {
+  const QString text = fileCauseText(fault.what);
+  return text.isEmpty() ? QString::fromStdString(fault.cause) : text;
+}
 
 std::optional<FileFault> writeFileBytes(const QString& file, const QByteArray& bytes, MissingFolder folder) {
   return writeFileWhole(localPath(file), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),

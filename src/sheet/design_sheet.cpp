@@ -150,6 +150,26 @@ std::optional<Option> optionByName(std::string_view name) {
 // Out of line: GCC 12 warns falsely (-Wrestrict) when a short literal assignment is inlined.
 void DesignSheet::setText(Field field, std::string_view text) { texts_[index(field)].assign(text); }
 
+BobbinShape DesignSheet::bobbinShape() const {
+  if (isSelected(Option::opt8)) return BobbinShape::SingleSection;
+  if (isSelected(Option::opt9)) return BobbinShape::DoubleSection;
+  return BobbinShape::Sleeve;
+}
+
+ConductorMaterial DesignSheet::primaryMaterial() const {
+  switch (selected(Frame::Frame1)) {
+    case Option::opt15: return ConductorMaterial::CopperCladAluminium;
+    case Option::opt16: return ConductorMaterial::Aluminium;
+    default: return ConductorMaterial::Copper;
+  }
+}
+
+ConductorMaterial DesignSheet::secondaryMaterial() const {
+  if (isSelected(Option::opt18)) return ConductorMaterial::CopperCladAluminium;
+  if (isSelected(Option::opt19)) return ConductorMaterial::Aluminium;
+  return ConductorMaterial::Copper;
+}
+
 DesignSheet::DesignSheet() {
   for (const FieldInfo& info : kFields) texts_[index(info.field)].assign(info.defaultText);
   for (const FrameInfo& info : kFrames) selected_[static_cast<std::size_t>(info.frame)] = info.defaultOption;

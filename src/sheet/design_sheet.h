@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables/bobbin.h"
+
 namespace eisheet {
 
 enum class FieldKind : std::uint8_t { TextBox, ComboBox };
@@ -84,6 +86,9 @@ const OptionInfo& optionInfo(Option option);
 const FrameInfo& frameInfo(Frame frame);
 std::optional<Option> optionByName(std::string_view name);
 
+// The conductor a wire-kind frame selects.
+enum class ConductorMaterial { Copper, CopperCladAluminium, Aluminium };
+
 class DesignSheet {
  public:
   DesignSheet();  // the defaults of a newly opened window
@@ -94,6 +99,12 @@ class DesignSheet {
   Option selected(Frame frame) const { return selected_[static_cast<std::size_t>(frame)]; }
   bool isSelected(Option option) const { return selected(optionInfo(option).frame) == option; }
   void select(Option option) { selected_[static_cast<std::size_t>(optionInfo(option).frame)] = option; }
+
+  // What the options mean, for the formulas.
+  BobbinShape bobbinShape() const;               // FrameS11: opt7 sleeve, opt8 single, opt9 double section
+  ConductorMaterial primaryMaterial() const;     // Frame1: opt14 copper, opt15 copper-clad aluminium, opt16 aluminium
+  ConductorMaterial secondaryMaterial() const;   // Frame2: opt17, opt18, opt19 the same
+  bool printsDataLines() const { return isSelected(Option::opt12); }  // FrameQ2: opt12 yes, opt13 no
 
   friend bool operator==(const DesignSheet&, const DesignSheet&) = default;
 

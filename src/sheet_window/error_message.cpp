@@ -4,6 +4,7 @@
 
 #include "engine_messages/engine_messages.h"
 #include "sheet_window/field_labels.h"
+#include "sheet_window/qt_text.h"
 
 namespace eisheet {
 namespace {
@@ -12,10 +13,6 @@ namespace {
 // box always fits the screen.
 constexpr qsizetype kQuotedLength = 40;
 constexpr qsizetype kMessageLength = 200;
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString shortened(const QString& text, qsizetype length) {
   return text.size() <= length ? text : text.left(length) + QStringLiteral("…");
@@ -46,15 +43,18 @@ QString errorMessageText(const CalcError& error, const QString& fieldText) {
   const std::optional<Field> field = fieldByName(error.field);
   const QString named = field ? fieldLabelWithName(*field) : qs(error.field);
 
-  QString message = qs(error.message);
-  if (fieldText.size() > kQuotedLength) message.replace(fieldText, shortened(fieldText, kQuotedLength));
+  // A long field text shows its start wherever the message quotes it.
+  auto shown = [&](QString part) {
+    if (fieldText.size() > kQuotedLength) part.replace(fieldText, shortened(fieldText, kQuotedLength));
+    return part;
+  };
   // "txtH holds "abc", which is not a number" becomes "铁心迭厚 (txtH) 中的 “abc” 不是数字"
   const QString controlName = qs(error.field);
-  const bool namedInMessage = !controlName.isEmpty() && message.startsWith(controlName + QLatin1Char(' '));
-  const QString inLanguageOfSheet =
-      calcMessageText(message, [&](const QString& name) { return name == controlName ? named : name; });
-  if (inLanguageOfSheet != message) message = inLanguageOfSheet;
-  else if (namedInMessage) message.replace(0, controlName.size(), named);
+  const bool namedInMessage = !controlName.isEmpty() && (error.what.id == MessageId::FieldNotANumber ||
+                                                         error.what.id == MessageId::FieldBeyondRange);
+  QString message =
+      calcMessageText(error.what, shown, [&](const QString& name) { return name == controlName ? named : name; });
+  if (message.isEmpty()) message = shown(qs(error.message));
   if (!message.isEmpty()) text += QStringLiteral("\n\n") + shortened(message, kMessageLength);
   if (!error.field.empty() && !namedInMessage)
     text += QLatin1Char('\n') + inLanguage(QT_TRANSLATE_NOOP("ErrorMessage", "字段 (field): ")) + named;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "sheet/field_guide.h"
+#include "sheet_window/qt_text.h"
 
 namespace eisheet {
 namespace {
@@ -26,8 +27,7 @@ QString fieldLabel(Field field) { return buildLabels()[static_cast<std::size_t>(
 
 QString fieldLabelWithName(Field field) {
   const std::string_view name = fieldName(field);
-  return fieldLabel(field) + QStringLiteral(" (") +
-         QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QLatin1Char(')');
+  return fieldLabel(field) + QStringLiteral(" (") + qs(name) + QLatin1Char(')');
 }
 
 }  // namespace eisheet

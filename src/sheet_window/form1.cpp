@@ -27,13 +27,10 @@
 #include "sheet_window/sheet_caption.h"
 #include "sheet_window/sheet_combo_box.h"
 #include "sheet_window/sheet_palette.h"
+#include "sheet_window/qt_text.h"
 
 namespace eisheet {
 namespace {
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor colourOf(layout::Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
@@ -42,7 +39,6 @@ QString translated(const char* context, std::string_view source) {
 }
 
 }  // namespace
-
 
 Form1::Form1(PrintTargets targets, QWidget* parent)
     : QWidget(parent),
@@ -175,7 +171,7 @@ void Form1::cmdPrint_Click() {
     printService().printImage(image, targets_.windowImage);
     lastError_.reset();
   } catch (const PrinterError& error) {
-    lastError_ = CalcError{ErrorKind::PrinterFailure, error.what(), {}};
+    lastError_ = calcError(ErrorKind::PrinterFailure, message(MessageId::Verbatim, {error.what()}));
     report(*lastError_);
   }
 }

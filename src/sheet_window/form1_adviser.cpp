@@ -59,7 +59,7 @@ void Form1::openCoreAdviser() {
   if (running_) return;
   const DesignSheet sheet = sheetOfControls();
   std::optional<std::string> answer;
-  if (sheet.isSelected(Option::opt9)) answer = askSectionOnce();
+  if (sheet.bobbinShape() == BobbinShape::DoubleSection) answer = askSectionOnce();
   QString why;
   AdviserService* service = adviserService(why);
   if (!service) {

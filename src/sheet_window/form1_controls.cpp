@@ -21,6 +21,7 @@
 #include "sheet_window/sheet_caption.h"
 #include "sheet_window/sheet_combo_box.h"
 #include "sheet_window/sheet_palette.h"
+#include "sheet_window/qt_text.h"
 
 // Form1's controls: built from the layout table, captioned in the sheet's language, in tab order.
 namespace eisheet {
@@ -28,10 +29,6 @@ namespace {
 
 using layout::Control;
 using layout::Kind;
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool isColour(layout::Rgb rgb) { return rgb != layout::kDefault && rgb != layout::kWindow; }
 QColor colourOf(layout::Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }

@@ -284,7 +284,7 @@ bool MainWindow::openDesign(const QString& file) {
   DesignOrError loaded = loadDesign(file.toStdString());
   if (const auto* error = std::get_if<DesignError>(&loaded)) {
     warn(QStringLiteral("designFileError"), tr("无法打开设计文件 (the design file cannot be opened)") + QStringLiteral("\n\n") +
-                                                designMessageText(QString::fromStdString(error->message)));
+                                                designMessageText(error->what));
     return false;
   }
   if (!settleUnsavedWork()) return false;
@@ -312,7 +312,7 @@ bool MainWindow::saveDesignTo(const QString& file) {
   const Design design = form_->design();
   if (const auto error = saveDesign(file.toStdString(), design)) {
     warn(QStringLiteral("designFileError"), tr("无法保存设计文件 (the design file cannot be saved)") + QStringLiteral("\n\n") +
-                                                designMessageText(QString::fromStdString(error->message)));
+                                                designMessageText(error->what));
     return false;
   }
   file_ = QFileInfo(file).absoluteFilePath();

@@ -64,7 +64,7 @@ bool MainWindow::reopenLastSheet(const QString& file) {
   DesignOrError loaded = loadDesign(chosen.toStdString());
   if (const auto* error = std::get_if<DesignError>(&loaded)) {
     warn(QStringLiteral("designFileError"), tr("无法恢复上次的表 (the last sheet cannot be reopened)") +
-                                                QStringLiteral("\n\n") + designMessageText(QString::fromStdString(error->message)));
+                                                QStringLiteral("\n\n") + designMessageText(error->what));
     updateFileMenu();
     return false;
   }

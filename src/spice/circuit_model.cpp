@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/engineering_constants.h"
 #include "calc/numbers.h"
 #include "spice/leakage.h"
 
@@ -29,7 +30,7 @@ double fieldNumber(const DesignSheet& sheet, Field field) {
 ModelOrProblem circuitModel(const DesignSheet& sheet, const std::optional<RunFigures>& figures,
                             const std::optional<CalcError>& stopped, const LayerSettings& settings,
                             std::optional<double> magnetizingCurrent) {
-  if (stopped) return ModelProblem{ModelProblem::Stopped, "calculate", 0, stopped->message};
+  if (stopped) return ModelProblem{ModelProblem::Stopped, "calculate", 0, stopped->message, stopped->what};
   if (!figures || !figures->wound) return ModelProblem{ModelProblem::NotCalculated, "calculate", 0, {}};
   if (!figures->fits) return ModelProblem{ModelProblem::DoesNotFit, "TextK1, TextK2", 0, {}};
   const RunWindings& wound = *figures->wound;
@@ -59,7 +60,7 @@ ModelOrProblem circuitModel(const DesignSheet& sheet, const std::optional<RunFig
   }
   // The sheet's own temperature factor of the load voltages.
   const double T = fieldNumber(sheet, Field::txtT);
-  model.temperatureFactor = (T + 254.5) / 254.5;
+  model.temperatureFactor = (T + kTemperatureFactorBase) / kTemperatureFactorBase;
   if (!positive(model.temperatureFactor)) return notPositive("txtT", T);
 
   const double N1 = wound.primary.turns;

@@ -55,6 +55,7 @@ struct ModelProblem {
   std::string value;  // the value or winding concerned ("Lm", "txtI7", "S2" …)
   double number = 0;
   std::string detail;
+  Message stop = {};  // Stopped: the stop's message as data (`detail` is its English)
 };
 
 using ModelOrProblem = std::variant<CircuitModel, ModelProblem>;

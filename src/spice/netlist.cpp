@@ -18,22 +18,22 @@ std::string commentText(std::string_view text) {
   return out;
 }
 
-std::string_view material(Option option) {
-  switch (option) {
-    case Option::opt15:
-    case Option::opt18: return "copper-clad aluminium";
-    case Option::opt16:
-    case Option::opt19: return "aluminium";
-    default: return "copper";
+std::string_view material(ConductorMaterial material) {
+  switch (material) {
+    case ConductorMaterial::CopperCladAluminium: return "copper-clad aluminium";
+    case ConductorMaterial::Aluminium: return "aluminium";
+    case ConductorMaterial::Copper: break;
   }
+  return "copper";
 }
 
-std::string_view shape(Option option) {
-  switch (option) {
-    case Option::opt8: return "single section (opt8)";
-    case Option::opt9: return "two sections (opt9)";
-    default: return "sleeve (opt7)";
+std::string_view shape(BobbinShape shape) {
+  switch (shape) {
+    case BobbinShape::SingleSection: return "single section (opt8)";
+    case BobbinShape::DoubleSection: return "two sections (opt9)";
+    case BobbinShape::Sleeve: break;
   }
+  return "sleeve (opt7)";
 }
 
 // The node between a winding's resistance and its inductance, and the winding's pins.
@@ -75,16 +75,16 @@ std::string netlist(const CircuitModel& model, const DesignSheet& sheet, const N
   out += "* " + stamp.name + ": an EI transformer, written by eisheet " + stamp.version + " on " +
          commentText(stamp.date) + "\n";
   out += "* Core EI" + text(Field::cboEI) + ", stack " + text(Field::txtH) + " mm, B " + text(Field::txtB) +
-         " T, " + text(Field::cboF1) + " Hz, bobbin " + std::string(shape(sheet.selected(Frame::FrameS11))) + "\n";
+         " T, " + text(Field::cboF1) + " Hz, bobbin " + std::string(shape(sheet.bobbinShape())) + "\n";
   out += "* Iron loss txtPc " + text(Field::txtPc) + " W, no-load current txtI7 " + text(Field::txtI7) +
          " mA, temperature rise txtT " + text(Field::txtT) + " K\n";
   out += "* P1: " + text(Field::cboU1) + " V, " + text(Field::TextN1) + " turns, " +
-         std::string(material(sheet.selected(Frame::Frame1))) + ", R1 " + text(Field::txtR1) + " ohm, I1 " +
+         std::string(material(sheet.primaryMaterial())) + ", R1 " + text(Field::txtR1) + " ohm, I1 " +
          text(Field::txtI1) + " A\n";
   for (std::size_t i = 1; i < model.windings.size(); ++i)
     out += "* S" + std::to_string(i) + ": " + text(kVoltages[i - 1]) + " V no load, " + text(kLoadVoltages[i - 1]) +
            " V at " + text(kCurrents[i - 1]) + " A, " + spiceNumber(model.windings[i].turns) + " turns, " +
-           std::string(material(sheet.selected(Frame::Frame2))) + ", R " + text(kResistances[i - 1]) +
+           std::string(material(sheet.secondaryMaterial())) + ", R " + text(kResistances[i - 1]) +
            " ohm\n";
   out += "* Build-up: margin " + spiceNumber(model.settings.margin) + " mm, between layers " +
          spiceNumber(model.settings.layerInsulation) + " mm, between windings " +

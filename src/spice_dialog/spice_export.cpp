@@ -49,7 +49,7 @@ QString exportSpiceModel(Form1& form, const QString& designFile, QWidget* parent
   if (auto failed = saveBytes(file.toStdString(), text.toStdString())) {
     warn(parent,
          QCoreApplication::translate("SpiceExport", "无法导出 SPICE 模型 (the SPICE model cannot be written)") +
-             QStringLiteral("\n\n") + designMessageText(QString::fromStdString(failed->message)));
+             QStringLiteral("\n\n") + designMessageText(failed->what));
     return {};
   }
   return file;

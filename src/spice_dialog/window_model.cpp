@@ -24,6 +24,16 @@ QString windowNetlist(Form1& form, const CircuitModel& model, const QString& des
   return QString::fromStdString(netlist(model, form.sheet(), {name, EISHEET_VERSION, form.longDate()}));
 }
 
+namespace {
+
+// A stopped Calculate's message in the sheet's language, its English where that has no words.
+QString stopText(const ModelProblem& problem) {
+  const QString text = calcMessageText(problem.stop);
+  return text.isEmpty() ? QString::fromStdString(problem.detail) : text;
+}
+
+}  // namespace
+
 QString problemMessage(const ModelProblem& problem) {
   const QString value = QString::fromStdString(problem.value);
   const QString number = QString::number(problem.number, 'g', 6);
@@ -33,7 +43,7 @@ QString problemMessage(const ModelProblem& problem) {
       return QCoreApplication::translate("CircuitModel", "没有电路模型：表还没有计算。");
     case ModelProblem::Stopped:
       return QCoreApplication::translate("CircuitModel", "没有电路模型：计算停止了（%1）。")
-          .arg(calcMessageText(QString::fromStdString(problem.detail)));
+          .arg(stopText(problem));
     case ModelProblem::DoesNotFit:
       return QCoreApplication::translate("CircuitModel", "没有电路模型：绕不下（%1），表没有负载电压。").arg(value);
     case ModelProblem::NotWound:

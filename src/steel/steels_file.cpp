@@ -186,7 +186,7 @@ SteelsOrError parseSteels(std::string_view bytes) {
   auto read = readJsonFile(bytes, {.what = "a steels file", .format = kSteelsFormat, .version = kSteelsVersion,
                                    .versionName = "steels file version", .maxBytes = kMaxSteelsBytes,
                                    .maxDepth = kMaxDepth, .deepest = "its grades' curves"});
-  if (auto* problem = std::get_if<std::string>(&read)) return fault(std::move(*problem));
+  if (auto* problem = std::get_if<Message>(&read)) return fault(englishText(*problem));
   const json file = std::move(std::get<json>(read));
   if (auto problem = knownKeys(file, {"format", "version", "grades"}, "")) return fault(std::move(*problem));
   const json* list = member(file, "grades");

@@ -15,12 +15,10 @@
 #include "lamination_dialog/lamination_file.h"
 #include "steel/steels_file.h"
 #include "steel_dialog/steel_charts.h"
+#include "sheet_window/qt_text.h"
 
 namespace eisheet {
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 enum Column { Name, Origin, Density, Stacking, Thickness, LossKindColumn, ColumnCount };
 

@@ -7,19 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "sheet/message.h"
 #include "tables/user_core.h"
 
 namespace eisheet {
 
 struct CoreTableError {
-  std::string message;  // one line, in English, naming the row and the field
+  std::string message;  // one line, in English, naming the row and the field: the English of `what`
+  Message what;         // its row and field where it has them
 };
 
-// What is wrong with `row` on its own, naming the field; nothing when it can be taken.
-std::optional<std::string> checkCoreRow(const UserCore& row);
+CoreTableError coreTableError(Message what);
 
-// "row 2 (size 30)"; `rowNumber` counts from 1, the size is left out when it is no number above 0.
-std::string rowLabel(std::size_t rowNumber, const UserCore& row);
+// What is wrong with `row` on its own, naming the field; nothing when it can be taken.
+std::optional<Message> checkCoreRow(const UserCore& row);
+
+// `fault` of the row `rowNumber` (from 1): "row 2 (size 30): …", the size left out when it is no
+// number above 0.
+Message inRow(std::size_t rowNumber, const UserCore& row, Message fault);
 
 // The first row that cannot be taken, or a size that is there twice.
 std::optional<CoreTableError> checkCoreTable(UserCores rows);

@@ -26,7 +26,7 @@ std::string csvField(std::string_view text) {
 }
 
 // Splits the text into records; a quote left open is an error naming its line.
-std::optional<std::string> splitRecords(std::string_view text, std::vector<Record>& records) {
+std::optional<Message> splitRecords(std::string_view text, std::vector<Record>& records) {
   std::size_t line = 1, i = 0;
   while (i < text.size()) {
     Record record{line, {}};
@@ -38,7 +38,7 @@ std::optional<std::string> splitRecords(std::string_view text, std::vector<Recor
         const std::size_t opened = line;
         ++i;
         for (;;) {
-          if (i >= text.size()) return "line " + std::to_string(opened) + ": a quote is not closed";
+          if (i >= text.size()) return message(MessageId::QuoteNotClosed, {std::to_string(opened)});
           if (text[i] == '"') {
             if (i + 1 < text.size() && text[i + 1] == '"') {
               field += '"';
@@ -52,7 +52,7 @@ std::optional<std::string> splitRecords(std::string_view text, std::vector<Recor
           field += text[i++];
         }
         if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r')
-          return "line " + std::to_string(line) + ": text after a closing quote";
+          return message(MessageId::TextAfterQuote, {std::to_string(line)});
       } else {
         while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') field += text[i++];
       }
@@ -75,19 +75,19 @@ std::optional<std::string> splitRecords(std::string_view text, std::vector<Recor
 std::string quotedText(std::string_view text) { return '"' + escapedForMessage(text) + '"'; }
 
 // The number of a cell, or what is wrong with it.
-std::optional<std::string> cellNumber(const std::string& cell, double& value) {
+std::optional<Message> cellNumber(const std::string& cell, double& value) {
   switch (readNumber(cell, value)) {
     case ReadStatus::Ok: return std::nullopt;
-    case ReadStatus::OutOfRange: return quotedText(cell) + " is beyond range";
+    case ReadStatus::OutOfRange: return message(MessageId::CellBeyondRange, {quotedText(cell)});
     case ReadStatus::NotANumber: break;
   }
-  if (cell.find_first_not_of(" \t") == std::string::npos) return std::string("is empty");
+  if (cell.find_first_not_of(" \t") == std::string::npos) return message(MessageId::CellEmpty);
   std::string pointed = cell;
   std::replace(pointed.begin(), pointed.end(), ',', '.');
   double ignored = 0;
   if (cell.find(',') != std::string::npos && readNumber(pointed, ignored) == ReadStatus::Ok)
-    return quotedText(cell) + " has a decimal comma; write " + quotedText(pointed);
-  return quotedText(cell) + " is not a number";
+    return message(MessageId::DecimalComma, {quotedText(cell), quotedText(pointed)});
+  return message(MessageId::IsNotANumber, {quotedText(cell)});
 }
 
 }  // namespace
@@ -107,15 +107,14 @@ std::string writeCoreCsv(UserCores rows) {
 }
 
 CoreTableOrError parseCoreCsv(std::string_view bytes) {
-  auto fault = [](std::string message) { return CoreTableError{std::move(message)}; };
-  if (bytes.size() > kMaxCoreTableBytes)
-    return fault("larger than " + std::to_string(kMaxCoreTableBytes / 1024) + " KiB");
-  if (const auto bad = firstInvalidUtf8(bytes)) return fault("not UTF-8 (byte " + std::to_string(*bad) + ")");
+  auto fault = [](MessageId id, std::vector<std::string> args = {}) { return coreTableError(message(id, std::move(args))); };
+  if (bytes.size() > kMaxCoreTableBytes) return fault(MessageId::LargerThanKiB, {std::to_string(kMaxCoreTableBytes / 1024)});
+  if (const auto bad = firstInvalidUtf8(bytes)) return fault(MessageId::NotUtf8, {std::to_string(*bad)});
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
 
   std::vector<Record> records;
-  if (auto problem = splitRecords(bytes, records)) return fault(*problem);
-  if (records.empty()) return fault("no header line");
+  if (auto problem = splitRecords(bytes, records)) return coreTableError(std::move(*problem));
+  if (records.empty()) return fault(MessageId::NoHeaderLine);
 
   // The column of each field; -1 when the header leaves it out.
   const auto fields = userCoreFields();
@@ -131,33 +130,43 @@ CoreTableOrError parseCoreCsv(std::string_view bytes) {
       if (fields[f].name == name) column = &columnOf[f];
     if (!column) {
       if (header.fields.size() == 1 && name.find(';') != std::string::npos)
-        return fault("line 1: the columns are separated by semicolons; export the table with commas");
-      return fault("line 1: unknown column " + quotedText(name));
+        return fault(MessageId::SemicolonColumns);
+      return fault(MessageId::UnknownColumn, {quotedText(name)});
     }
-    if (*column >= 0) return fault("line 1: column " + quotedText(name) + " is there twice");
+    if (*column >= 0) return fault(MessageId::ColumnTwice, {quotedText(name)});
     *column = static_cast<int>(c);
   }
   for (std::size_t f = 0; f < fields.size(); ++f)
-    if (columnOf[f] < 0) return fault("line 1: column " + quotedText(fields[f].name) + " is missing");
+    if (columnOf[f] < 0) return fault(MessageId::ColumnMissing, {quotedText(fields[f].name)});
 
   std::vector<UserCore> rows;
   std::vector<std::size_t> lines;
   for (std::size_t r = 1; r < records.size(); ++r) {
     const Record& record = records[r];
-    const std::string at = "line " + std::to_string(record.line);
+    const std::string line = std::to_string(record.line);
+    auto onLine = [&](MessageId id, std::vector<std::string> args, Message cause) {
+      Message what = within(id, std::move(args), std::move(cause));
+      what.row = rows.size() + 1;
+      return coreTableError(std::move(what));
+    };
     if (record.fields.size() != header.fields.size())
-      return fault(at + ": " + std::to_string(record.fields.size()) + " fields, the header has " +
-                   std::to_string(header.fields.size()));
+      return onLine(MessageId::InLine, {line},
+                    message(MessageId::FieldCount, {std::to_string(record.fields.size()), std::to_string(header.fields.size())}));
     UserCore row;
     if (noteColumn >= 0) row.note = record.fields[static_cast<std::size_t>(noteColumn)];
     for (std::size_t f = 0; f < fields.size(); ++f)
-      if (auto problem = cellNumber(record.fields[static_cast<std::size_t>(columnOf[f])], fields[f].of(row)))
-        return fault(at + ", column " + quotedText(fields[f].name) + ": " + *problem);
-    const std::string label = at + " (size " + shortestText(row.size) + ")";
-    if (auto problem = checkCoreRow(row)) return fault(label + ": " + *problem);
+      if (auto problem = cellNumber(record.fields[static_cast<std::size_t>(columnOf[f])], fields[f].of(row))) {
+        problem->field = fields[f].name;
+        return onLine(MessageId::InLineColumn, {line, quotedText(fields[f].name)}, std::move(*problem));
+      }
+    const std::vector<std::string> sized = {line, shortestText(row.size)};
+    if (auto problem = checkCoreRow(row)) return onLine(MessageId::InLineOfSize, sized, std::move(*problem));
     for (std::size_t k = 0; k < rows.size(); ++k)
-      if (rows[k].size == row.size)
-        return fault(label + ": \"size\" " + shortestText(row.size) + " is also on line " + std::to_string(lines[k]));
+      if (rows[k].size == row.size) {
+        Message twice = message(MessageId::SizeAlsoLine, {shortestText(row.size), std::to_string(lines[k])});
+        twice.field = "size";
+        return onLine(MessageId::InLineOfSize, sized, std::move(twice));
+      }
     rows.push_back(std::move(row));
     lines.push_back(record.line);
   }

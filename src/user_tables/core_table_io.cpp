@@ -6,10 +6,10 @@ namespace eisheet {
 
 CoreTableOrError loadCoreTable(const std::filesystem::path& file) {
   auto bytes = readFileWhole(file, kMaxCoreTableBytes, "a lamination table");
-  if (auto* fault = std::get_if<FileFault>(&bytes)) return CoreTableError{std::move(fault->message)};
+  if (auto* fault = std::get_if<FileFault>(&bytes)) return CoreTableError{std::move(fault->message), std::move(fault->what)};
   CoreTableOrError parsed = parseCoreTable(std::get<std::string>(bytes));
   if (auto* error = std::get_if<CoreTableError>(&parsed))
-    return CoreTableError{'"' + file.string() + "\": " + error->message};
+    return coreTableError(within(MessageId::InFile, {file.string()}, std::move(error->what)));
   return parsed;
 }
 

@@ -27,18 +27,25 @@ std::string_view memberName(const UserCoreField& field) {
   return dot == std::string_view::npos ? field.name : field.name.substr(dot + 1);
 }
 
-std::optional<std::string> readNumberMember(const json& object, std::string_view shown, const std::string& key,
-                                            double& out) {
+// `id` about the member `shown`, named quoted in the message.
+Message aboutMember(MessageId id, std::string_view shown) {
+  Message what = message(id, {quotedForMessage(shown)});
+  what.field = shown;
+  return what;
+}
+
+std::optional<Message> readNumberMember(const json& object, std::string_view shown, const std::string& key,
+                                        double& out) {
   const auto value = object.find(key);
-  if (value == object.end()) return quotedForMessage(shown) + " is missing";
-  if (!value->is_number()) return quotedForMessage(shown) + " is not a number";
+  if (value == object.end()) return aboutMember(MessageId::IsMissing, shown);
+  if (!value->is_number()) return aboutMember(MessageId::IsNotANumber, shown);
   out = value->get<double>();
   return std::nullopt;
 }
 
-std::optional<std::string> readBobbin(const json& object, BobbinShape shape, UserCore& row) {
+std::optional<Message> readBobbin(const json& object, BobbinShape shape, UserCore& row) {
   const std::string shapeText(shapeName(shape));
-  if (!object.is_object()) return quotedForMessage("bobbins." + shapeText) + " is not an object";
+  if (!object.is_object()) return aboutMember(MessageId::IsNotAnObject, "bobbins." + shapeText);
   std::size_t known = 0;
   for (const UserCoreField& field : userCoreFields()) {
     if (field.shape != shape) continue;
@@ -50,7 +57,7 @@ std::optional<std::string> readBobbin(const json& object, BobbinShape shape, Use
       bool isKnown = false;
       for (const UserCoreField& field : userCoreFields())
         isKnown |= field.shape == shape && memberName(field) == key;
-      if (!isKnown) return "unknown entry " + quotedForMessage(key) + " in " + quotedForMessage("bobbins." + shapeText);
+      if (!isKnown) return message(MessageId::UnknownEntryIn, {quotedForMessage(key), quotedForMessage("bobbins." + shapeText)});
     }
   return std::nullopt;
 }
@@ -74,31 +81,31 @@ json coreRowJson(const UserCore& row) {
   return object;
 }
 
-std::optional<std::string> readCoreRow(const json& object, UserCore& row) {
-  if (!object.is_object()) return std::string("not an object");
+std::optional<Message> readCoreRow(const json& object, UserCore& row) {
+  if (!object.is_object()) return message(MessageId::NotAnObject);
   for (const UserCoreField& field : userCoreFields())
     if (!field.shape)
       if (auto fault = readNumberMember(object, field.name, std::string(field.name), field.of(row))) return fault;
   for (const auto& [key, value] : object.items()) {
     bool isKnown = key == "note" || key == "bobbins";
     for (const UserCoreField& field : userCoreFields()) isKnown |= !field.shape && field.name == key;
-    if (!isKnown) return "unknown entry " + quotedForMessage(key);
+    if (!isKnown) return message(MessageId::UnknownEntry, {quotedForMessage(key)});
   }
   if (const auto note = object.find("note"); note != object.end()) {
-    if (!note->is_string()) return std::string("\"note\" is not a string");
+    if (!note->is_string()) return aboutMember(MessageId::IsNotAString, "note");
     row.note = note->get<std::string>();
   }
   const auto bobbins = object.find("bobbins");
-  if (bobbins == object.end()) return std::string("\"bobbins\" is missing");
-  if (!bobbins->is_object()) return std::string("\"bobbins\" is not an object");
+  if (bobbins == object.end()) return aboutMember(MessageId::IsMissing, "bobbins");
+  if (!bobbins->is_object()) return aboutMember(MessageId::IsNotAnObject, "bobbins");
   for (const auto& [key, value] : bobbins->items()) {
     bool isShape = false;
     for (BobbinShape shape : kShapes) isShape |= shapeName(shape) == key;
-    if (!isShape) return "unknown bobbin shape " + quotedForMessage(key);
+    if (!isShape) return message(MessageId::UnknownBobbinShape, {quotedForMessage(key)});
   }
   for (BobbinShape shape : kShapes) {
     const auto bobbin = bobbins->find(std::string(shapeName(shape)));
-    if (bobbin == bobbins->end()) return quotedForMessage("bobbins." + std::string(shapeName(shape))) + " is missing";
+    if (bobbin == bobbins->end()) return aboutMember(MessageId::IsMissing, "bobbins." + std::string(shapeName(shape)));
     if (auto fault = readBobbin(*bobbin, shape, row)) return fault;
   }
   return std::nullopt;
@@ -115,21 +122,21 @@ std::string writeCoreTable(UserCores rows) {
 }
 
 CoreTableOrError parseCoreTable(std::string_view bytes) {
-  auto fault = [](std::string message) { return CoreTableError{std::move(message)}; };
+  auto fault = [](MessageId id, std::vector<std::string> args = {}) { return coreTableError(message(id, std::move(args))); };
   auto read = readJsonFile(bytes, {.what = "a lamination table", .format = kCoreTableFormat,
                                    .version = kCoreTableVersion, .versionName = "lamination table version",
                                    .maxBytes = kMaxCoreTableBytes, .maxDepth = kMaxDepth, .deepest = "its rows"});
-  if (auto* problem = std::get_if<std::string>(&read)) return fault(std::move(*problem));
+  if (auto* problem = std::get_if<Message>(&read)) return coreTableError(std::move(*problem));
   const json file = std::move(std::get<json>(read));
   for (const auto& [key, value] : file.items())
-    if (key != "format" && key != "version" && key != "laminations") return fault("unknown entry " + quotedForMessage(key));
+    if (key != "format" && key != "version" && key != "laminations") return fault(MessageId::UnknownEntry, {quotedForMessage(key)});
   const auto list = file.find("laminations");
-  if (list == file.end()) return fault("\"laminations\" is missing");
-  if (!list->is_array()) return fault("\"laminations\" is not a list");
+  if (list == file.end()) return fault(MessageId::IsMissing, {"\"laminations\""});
+  if (!list->is_array()) return fault(MessageId::IsNotAList, {"\"laminations\""});
 
   std::vector<UserCore> rows(list->size());
   for (std::size_t i = 0; i < rows.size(); ++i)
-    if (auto problem = readCoreRow((*list)[i], rows[i])) return fault(rowLabel(i + 1, rows[i]) + ": " + *problem);
+    if (auto problem = readCoreRow((*list)[i], rows[i])) return coreTableError(inRow(i + 1, rows[i], std::move(*problem)));
   if (auto problem = checkCoreTable(rows)) return *problem;
   return rows;
 }
@@ -140,8 +147,9 @@ std::optional<CoreTableError> checkCoreTableFile(UserCores rows) {
   auto* error = std::get_if<CoreTableError>(&parsed);
   if (!error) return std::nullopt;
   if (bytes.size() > kMaxCoreTableBytes)  // the reader's own words leave out how large it would be
-    return CoreTableError{"its file would be " + std::to_string((bytes.size() + 1023) / 1024) + " KiB (" +
-                          std::to_string(rows.size()) + " rows), " + error->message + ", the most a lamination table is read up to"};
+    return coreTableError(within(MessageId::TableFileTooLarge,
+                                 {std::to_string((bytes.size() + 1023) / 1024), std::to_string(rows.size())},
+                                 std::move(error->what)));
   return std::move(*error);
 }
 

@@ -42,6 +42,6 @@ std::optional<CoreTableError> readCoreTable(std::string_view bytes, std::vector<
 nlohmann::ordered_json coreRowJson(const UserCore& row);
 // Reads a row object into `row`; what is wrong with it names the field. The row's checks
 // (checkCoreRow) are the caller's.
-std::optional<std::string> readCoreRow(const nlohmann::ordered_json& object, UserCore& row);
+std::optional<Message> readCoreRow(const nlohmann::ordered_json& object, UserCore& row);
 
 }  // namespace eisheet

@@ -166,6 +166,40 @@ TEST_F(LaminationWindowTest, TheDialogEditsTheUsersRowsAndSavesThemOnOk) {
   EXPECT_EQ(sizesListed().mid(14), (QStringList{QStringLiteral("31.5"), QStringLiteral("40")}));
 }
 
+TEST_F(LaminationWindowTest, OkOnARowTheTableRefusesPutsTheCursorOnItsField) {
+  struct Case {
+    const char* what;
+    void (*spoil)(std::vector<UserCore>&);
+    std::size_t row;    // the designer's row, from 0
+    const char* field;  // the column's field
+  };
+  const Case cases[] = {
+      {"a window as high as the lamination", [](std::vector<UserCore>& r) { r[1].windowHeight = r[1].height; }, 1,
+       "windowHeight"},
+      {"a hole as wide as the tube", [](std::vector<UserCore>& r) {
+         r[0].bobbin(BobbinShape::Sleeve).holeWidth = r[0].bobbin(BobbinShape::Sleeve).tubeWidth;
+       }, 0, "Sleeve.holeWidth"},
+      {"a size twice", [](std::vector<UserCore>& r) { r[1].size = r[0].size; }, 1, "size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<UserCore> rows = fixtureRows();
+    ASSERT_EQ(rows.size(), 2u);
+    c.spoil(rows);
+    bool saved = false;
+    LaminationDialog dialog(rows, [&](const std::vector<UserCore>&) {
+      saved = true;
+      return std::optional<QString>();
+    });
+    dialog.table()->setCurrentIndex(dialog.model()->index(0, 0));
+    dialog.accept();
+    EXPECT_FALSE(saved);
+    const QModelIndex cursor = dialog.table()->currentIndex();
+    EXPECT_EQ(cursor.row(), LaminationModel::modelRowOf(c.row));
+    EXPECT_EQ(LaminationModel::fieldName(cursor.column()), QString::fromUtf8(c.field));
+  }
+}
+
 TEST_F(LaminationWindowTest, CsvIsImportedAndExportedAndCancelSavesNothing) {
   openWith(writeCoreTable({}));
   const QString exported = dir.filePath(QStringLiteral("export.csv"));

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
+#include <cerrno>
 #include <fstream>
 
 #include "calc/numbers.h"
 #include "design_file/design_file_io.h"
+#include "file_access/file_writer.h"
 #include "dialog_script.h"
 #include "engine_messages/engine_messages.h"
 #include "locale/sheet_language.h"
@@ -42,7 +44,7 @@ class MessageLanguage : public testing::MainWindowFixture {
     std::ofstream(file(name).toStdString(), std::ios::binary) << bytes;
   }
   // The engine's message for each fault a design file can have, from real files.
-  std::vector<std::string> designFaults() {
+  std::vector<DesignError> designFaults() {
     const std::string head = R"({"format": "eisheet design", "version": 1, )";
     const std::pair<const char*, std::string> files[] = {
         {"field.eisheet", head + R"("fields": {"txtFoo": "1"}})"},
@@ -67,36 +69,37 @@ class MessageLanguage : public testing::MainWindowFixture {
         {"nul.eisheet", head + R"("drawn": []})" + std::string(1, '\0') + "{{{"},
         {"twice.eisheet", head + R"("fields": {"txtH": "15", "txtH": "99"}})"},
     };
-    std::vector<std::string> faults;
+    std::vector<DesignError> faults;
     for (const auto& [name, bytes] : files) {
       write(name, bytes);
-      faults.push_back(std::get<DesignError>(loadDesign(file(name).toStdString())).message);
+      faults.push_back(std::get<DesignError>(loadDesign(file(name).toStdString())));
     }
     QDir(dir.path()).mkdir("folder.eisheet");
-    faults.push_back(std::get<DesignError>(loadDesign(file("folder.eisheet").toStdString())).message);
-    faults.push_back(std::get<DesignError>(loadDesign(file("missing.eisheet").toStdString())).message);
-    faults.push_back(saveDesign(file("gone/x.eisheet").toStdString(), Design{})->message);
-    faults.push_back(saveDesign(file("folder.eisheet").toStdString(), Design{})->message);
+    faults.push_back(std::get<DesignError>(loadDesign(file("folder.eisheet").toStdString())));
+    faults.push_back(std::get<DesignError>(loadDesign(file("missing.eisheet").toStdString())));
+    faults.push_back(*saveDesign(file("gone/x.eisheet").toStdString(), Design{}));
+    faults.push_back(*saveDesign(file("folder.eisheet").toStdString(), Design{}));
     write("read-only.eisheet", head + "}");
     QFile::setPermissions(file("read-only.eisheet"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    faults.push_back(saveDesign(file("read-only.eisheet").toStdString(), Design{})->message);
+    faults.push_back(*saveDesign(file("read-only.eisheet").toStdString(), Design{}));
     ::mkfifo(file("fifo.eisheet").toLocal8Bit().constData(), 0644);
-    faults.push_back(saveDesign(file("fifo.eisheet").toStdString(), Design{})->message);
-    faults.push_back(std::get<DesignError>(loadDesign(file("fifo.eisheet").toStdString())).message);
+    faults.push_back(*saveDesign(file("fifo.eisheet").toStdString(), Design{}));
+    faults.push_back(std::get<DesignError>(loadDesign(file("fifo.eisheet").toStdString())));
     return faults;
   }
 };
 
 TEST_F(MessageLanguage, EveryDesignFileFaultIsInTheSheetsLanguage) {
   ASSERT_TRUE(dir.isValid());
-  const std::vector<std::string> faults = designFaults();
-  for (const std::string& fault : faults) {
-    SCOPED_TRACE(fault.substr(0, 200));
-    const QString engine = qs(fault);
+  const std::vector<DesignError> faults = designFaults();
+  for (const DesignError& fault : faults) {
+    SCOPED_TRACE(fault.message.substr(0, 200));
+    const QString engine = qs(fault.message);
+    EXPECT_EQ(fault.message, englishText(fault.what));
     use(Language::English);
-    EXPECT_EQ(designMessageText(engine), engine);  // the English is the engine's own
+    EXPECT_EQ(designMessageText(fault.what), engine);  // the English is the engine's own
     use(Language::Chinese);
-    const QString chinese = designMessageText(engine);
+    const QString chinese = designMessageText(fault.what);
     EXPECT_TRUE(chinese.endsWith(QStringLiteral(" (") + engine + QLatin1Char(')'))) << chinese.toStdString();
     const QString own = chinese.left(chinese.size() - engine.size() - 3);
     EXPECT_TRUE(hasCjk(own)) << own.toStdString();
@@ -104,17 +107,21 @@ TEST_F(MessageLanguage, EveryDesignFileFaultIsInTheSheetsLanguage) {
   }
   // the system's words too, whichever the error
   use(Language::Chinese);
-  EXPECT_EQ(systemErrorText(QStringLiteral("No such file or directory")), QString::fromUtf8("此文件或目录不存在"));
-  EXPECT_EQ(systemErrorText(QStringLiteral("Read-only file system")), QString::fromUtf8("只读文件系统"));
-  EXPECT_EQ(systemErrorText(QStringLiteral("words of no known error")), "words of no known error");
-  // and the file access's own causes
-  EXPECT_EQ(fileCauseText(QStringLiteral("it is read-only")), QString::fromUtf8("该文件是只读的"));
-  EXPECT_EQ(fileCauseText(QStringLiteral("its folder cannot be made: Not a directory")),
-            QString::fromUtf8("无法建立其文件夹：不是一个目录"));
+  EXPECT_EQ(systemErrorText(ENOENT, QStringLiteral("No such file or directory")), QString::fromUtf8("此文件或目录不存在"));
+  EXPECT_EQ(systemErrorText(EROFS, QStringLiteral("Read-only file system")), QString::fromUtf8("只读文件系统"));
+  EXPECT_EQ(systemErrorText(EXDEV, QStringLiteral("words of no known error")), "words of no known error");
+  // and the file access's own causes, from the writer's refusals
+  auto causeOf = [&](const char* name) {
+    const std::optional<FileFault> fault = writeFileWhole(file(name).toStdString(), "x");
+    return fault ? fileCauseText(fault->what) : QStringLiteral("(written)");
+  };
+  // (a folder that cannot be made, as the writer words it: no file system at hand refuses one to root)
+  const Message noFolder = within(MessageId::CannotBeSavedBecause, {}, systemMessage(MessageId::FolderCannotBeMade, ENOTDIR));
+  EXPECT_EQ(causeOf("read-only.eisheet"), QString::fromUtf8("该文件是只读的"));
+  EXPECT_EQ(fileCauseText(noFolder), QString::fromUtf8("无法建立其文件夹：不是一个目录"));
   use(Language::English);
-  EXPECT_EQ(fileCauseText(QStringLiteral("it is not a regular file")), "it is not a regular file");
-  EXPECT_EQ(fileCauseText(QStringLiteral("its folder cannot be made: Not a directory")),
-            "its folder cannot be made: Not a directory");
+  EXPECT_EQ(causeOf("fifo.eisheet"), "it is not a regular file");
+  EXPECT_EQ(fileCauseText(noFolder), "its folder cannot be made: Not a directory");
 }
 
 struct StopCase {

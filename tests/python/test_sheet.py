@@ -109,7 +109,7 @@ def test_steps_of_other_parts_are_the_batch_s(step):
     expected = run_binary(SHEET_STEPS + ["calculate", step])
     s = new_sheet()
     s.calculate()
-    if expected[0:1] == ("usage",):
+    if isinstance(expected, tuple) and expected[0] == "usage":
         with pytest.raises(eisheet.UsageError) as raised:
             getattr(s, step)()
         assert str(raised.value) == expected[1]

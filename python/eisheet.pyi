@@ -88,6 +88,24 @@ def check_laminations(rows: list[LaminationRow]) -> list[LaminationRow]:
 def laminations_json(rows: list[LaminationRow]) -> str:
     """The text of a laminations.json file of these rows."""
 
-# TODO(steel grades): steel_grades(path=None) -> list[dict] and check_steel_grades(rows) through
-# src/steel/steels_file.h (parseSteels, writeSteels, builtInSteelGrades) once that room is built
-# on this branch: the same validation and messages as the steel grades' file.
+SteelGrade = dict[str, Any]
+
+
+class SteelError(ValueError):
+    """Steel grades that cannot be taken, with the steels file reader's message."""
+
+
+def builtin_steel_grades() -> list[SteelGrade]:
+    """The grades built into eisheet (M800-50A, M270-50A), in the steels file's form."""
+
+
+def steel_grades(path: Union[str, os.PathLike[str], None] = None) -> list[SteelGrade]:
+    """The grades of the steels file `path`, or the designer's own ([] when none)."""
+
+
+def check_steel_grades(grades: list[SteelGrade]) -> list[SteelGrade]:
+    """The grades as the steels file takes them; SteelError with the file's message when one cannot be."""
+
+
+def steel_grades_json(grades: list[SteelGrade]) -> str:
+    """The text of a steels.json file of these grades."""

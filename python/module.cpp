@@ -12,6 +12,7 @@
 
 #include "batch_call.h"
 #include "lamination_rows.h"
+#include "steel_grades.h"
 #include "python_json.h"
 #include "sheet_steps.h"
 
@@ -137,13 +138,15 @@ PYBIND11_MODULE(eisheet, m) {
 batch(steps, **options) is `eisheet --batch STEPS` in this process: the same steps give the same
 object. Sheet() is a data sheet to set, calculate and read step by step; load(path) opens a
 design file as one. laminations(), check_laminations() and laminations_json() read, check and
-write the designer's lamination table as lists of dicts. Nothing here loads Qt.)";
+write the designer's lamination table as lists of dicts; builtin_steel_grades(), steel_grades(),
+check_steel_grades() and steel_grades_json() the steel grades. Nothing here loads Qt.)";
   usageErrorType = PyErr_NewExceptionWithDoc(
       "eisheet.UsageError",
       "A step or option the batch refuses (`eisheet --batch` ends with status 2); the message is the one it writes on stderr.",
       PyExc_ValueError, nullptr);
   m.add_object("UsageError", py::handle(usageErrorType));
   eisheet::python::addLaminationFunctions(m);
+  eisheet::python::addSteelFunctions(m);
 
   m.def("batch", &batch, py::arg("steps"),
         R"(Run the batch steps on a new sheet and return what `eisheet --batch STEPS` prints.

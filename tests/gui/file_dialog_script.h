@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <cstdio>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -23,6 +25,7 @@ class FileDialogScript {
 
  private:
   void tick() {
+    closeUnansweredMessage();
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible()) return;
     if (dialog != handled_) {
@@ -42,7 +45,26 @@ class FileDialogScript {
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public slot
   }
 
+  // A message box no script answers would leave the test waiting for ever: after a while it is
+  // closed, and its text told, so that the test fails on what it finds instead of hanging.
+  void closeUnansweredMessage() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != waitingBox_) {
+      waitingBox_ = box;
+      waitingTicks_ = 0;
+      return;
+    }
+    if (!box || ++waitingTicks_ < kUnansweredTicks) return;
+    std::fprintf(stderr, "FileDialogScript: closing a message box no script answered: %s\n",
+                 qPrintable(box->text()));
+    box->reject();
+    waitingBox_ = nullptr;
+  }
+  static constexpr int kUnansweredTicks = 600;  // 3 s of 5 ms ticks
+
   QStringList answers_;
+  QPointer<QMessageBox> waitingBox_;
+  int waitingTicks_ = 0;
   QString answer_;  // of the dialog handled
   int seen_ = 0;
   QStringList filters_, suffixes_;

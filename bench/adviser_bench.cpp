@@ -3,7 +3,7 @@
 // default sheet and a four-secondary sheet.
 #include <benchmark/benchmark.h>
 
-#include "adviser/core_adviser.h"
+#include "core/adviser/core_adviser.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // One complete Calculate, without process start: the default sheet and a four-secondary sheet.
 #include <benchmark/benchmark.h>
 
-#include "commands/calculate.h"
+#include "core/commands/calculate.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "installed_fonts.h"
 #include "quit_after_first_paint.h"
-#include "sheet_window/form1_layout.h"
+#include "window/sheet_window/form1_layout.h"
 
 namespace {
 

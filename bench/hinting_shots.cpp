@@ -9,8 +9,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "sheet_window/form1.h"
-#include "sheet_window/form1_fonts.h"
+#include "window/sheet_window/form1.h"
+#include "window/sheet_window/form1_fonts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <QFont>
 
-#include "sheet_window/form1_layout.h"
+#include "window/sheet_window/form1_layout.h"
 
 inline QFont installedFont(const eisheet::layout::Control& control) {
   using eisheet::layout::FontId;

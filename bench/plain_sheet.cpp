@@ -14,8 +14,8 @@
 
 #include "installed_fonts.h"
 #include "quit_after_first_paint.h"
-#include "sheet/design_sheet.h"
-#include "sheet_window/form1_layout.h"
+#include "core/sheet/design_sheet.h"
+#include "window/sheet_window/form1_layout.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "shell/main_window.h"
-#include "shell/service_modules.h"
-#include "sheet_window/form1_fonts.h"
+#include "window/shell/main_window.h"
+#include "window/shell/service_modules.h"
+#include "window/sheet_window/form1_fonts.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // the sheet as it opens and a four-secondary sheet.
 #include <benchmark/benchmark.h>
 
-#include "commands/calculate.h"
-#include "spice/circuit_model.h"
-#include "spice/netlist.h"
+#include "core/commands/calculate.h"
+#include "core/spice/circuit_model.h"
+#include "core/spice/netlist.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <sstream>
 
-#include "adviser/steel_adviser.h"
+#include "core/adviser/steel_adviser.h"
 #include "app/batch.h"
-#include "commands/calculate.h"
-#include "steel/sheet_estimate.h"
+#include "core/commands/calculate.h"
+#include "core/steel/sheet_estimate.h"
 
 namespace {
 

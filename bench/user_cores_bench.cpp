@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "adviser/core_adviser.h"
-#include "user_tables/core_table.h"
+#include "core/adviser/core_adviser.h"
+#include "core/user_tables/core_table.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/numbers.h"
+#include "core/calc/numbers.h"
 #include "calculate_run.h"
 #include "fuzz_options.h"
 

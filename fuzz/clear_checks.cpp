@@ -1,7 +1,7 @@
 // The properties of one Clear: it sets exactly the fields it hands back to the program, clears
 // the drawing once, and neither asks, prints nor changes an option.
 #include "checks.h"
-#include "commands/clear.h"
+#include "core/commands/clear.h"
 #include "field_groups.h"
 
 namespace eisheet::fuzz {

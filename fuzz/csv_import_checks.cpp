@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "sheet/utf8.h"
-#include "user_tables/core_table_csv.h"
-#include "user_tables/core_table_json.h"
+#include "core/sheet/utf8.h"
+#include "core/user_tables/core_table_csv.h"
+#include "core/user_tables/core_table_json.h"
 
 namespace eisheet::fuzz {
 namespace {

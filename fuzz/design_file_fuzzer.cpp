@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "design_file/design_file.h"
-#include "sheet/utf8.h"
+#include "core/design_file/design_file.h"
+#include "core/sheet/utf8.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-#include "sheet/design_sheet.h"
+#include "core/sheet/design_sheet.h"
 
 namespace eisheet::fuzz {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "commands/calculate.h"
+#include "core/commands/calculate.h"
 
 namespace eisheet::fuzz {
 

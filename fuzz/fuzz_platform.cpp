@@ -1,6 +1,6 @@
 #include "fuzz_platform.h"
 
-#include "calc/calculation.h"
+#include "core/calc/calculation.h"
 
 namespace eisheet::fuzz {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/numbers.h"
-#include "sheet/platform.h"
+#include "core/calc/numbers.h"
+#include "core/sheet/platform.h"
 
 namespace eisheet::fuzz {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "sheet/utf8.h"
-#include "user_tables/core_table_json.h"
+#include "core/sheet/utf8.h"
+#include "core/user_tables/core_table_json.h"
 
 namespace {
 

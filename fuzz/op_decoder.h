@@ -18,7 +18,7 @@
 #include <span>
 #include <string>
 
-#include "sheet/design_sheet.h"
+#include "core/sheet/design_sheet.h"
 
 namespace eisheet::fuzz {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sheet/design_sheet.h"
+#include "core/sheet/design_sheet.h"
 
 namespace eisheet::fuzz {
 

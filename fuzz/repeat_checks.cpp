@@ -6,7 +6,7 @@
 #include "check_families.h"
 #include "field_groups.h"
 #include "report_text.h"
-#include "sheet/winding_rows.h"
+#include "core/sheet/winding_rows.h"
 
 namespace eisheet::fuzz {
 namespace {

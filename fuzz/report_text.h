@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/errors.h"
-#include "sheet/design_sheet.h"
+#include "core/calc/errors.h"
+#include "core/sheet/design_sheet.h"
 
 namespace eisheet::fuzz {
 

@@ -4,7 +4,7 @@
 
 #include "calculate_run.h"
 #include "checks.h"
-#include "commands/clear.h"
+#include "core/commands/clear.h"
 #include "field_groups.h"
 #include "op_decoder.h"
 #include "op_lists.h"

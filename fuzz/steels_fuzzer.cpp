@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "sheet/utf8.h"
-#include "steel/steel_grade_checks.h"
-#include "steel/steel_model.h"
-#include "steel/steels_file.h"
+#include "core/sheet/utf8.h"
+#include "core/steel/steel_grade_checks.h"
+#include "core/steel/steel_model.h"
+#include "core/steel/steels_file.h"
 
 namespace {
 

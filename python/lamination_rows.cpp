@@ -10,8 +10,8 @@
 
 #include "batch_setting.h"
 #include "python_json.h"
-#include "user_tables/core_table_io.h"
-#include "user_tables/core_table_json.h"
+#include "core/user_tables/core_table_io.h"
+#include "core/user_tables/core_table_json.h"
 
 namespace py = pybind11;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sheet/design_sheet.h"
+#include "core/sheet/design_sheet.h"
 
 namespace eisheet::python {
 namespace {

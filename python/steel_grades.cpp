@@ -13,7 +13,7 @@
 #include "app/batch_steel.h"
 #include "batch_setting.h"
 #include "python_json.h"
-#include "steel/steels_file.h"
+#include "core/steel/steels_file.h"
 
 namespace py = pybind11;
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "adviser/core_adviser.h"
-#include "adviser/limit_relief.h"
-#include "calc/numbers.h"
-#include "commands/calculate.h"
-#include "commands/clear.h"
+#include "core/adviser/core_adviser.h"
+#include "core/adviser/limit_relief.h"
+#include "core/calc/numbers.h"
+#include "core/commands/calculate.h"
+#include "core/commands/clear.h"
 #include "sheet_fixture.h"
 
 namespace eisheet {

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "adviser/core_adviser.h"
-#include "calc/numbers.h"
-#include "commands/clear.h"
+#include "core/adviser/core_adviser.h"
+#include "core/calc/numbers.h"
+#include "core/commands/clear.h"
 #include "sheet_fixture.h"
-#include "tables/lamination.h"
+#include "core/tables/lamination.h"
 
 namespace eisheet {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/calculate.h"
+#include "core/commands/calculate.h"
 #include "sheet_fixture.h"
 
 namespace eisheet {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "adviser/core_adviser.h"
+#include "core/adviser/core_adviser.h"
 #include "app/advice_json.h"
 #include "app/batch.h"
 #include "sheet_fixture.h"

@@ -7,7 +7,7 @@
 
 #include "app/advice_json.h"
 #include "app/batch.h"
-#include "commands/calculate.h"
+#include "core/commands/calculate.h"
 #include "sheet_fixture.h"
 
 namespace eisheet {

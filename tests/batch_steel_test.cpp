@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "app/batch.h"
-#include "steel/steels_file.h"
+#include "core/steel/steels_file.h"
 #include "test_platform.h"
 
 namespace eisheet {

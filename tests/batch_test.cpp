@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/batch.h"
-#include "sheet/design_sheet.h"
+#include "core/sheet/design_sheet.h"
 #include "test_platform.h"
 
 namespace eisheet {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/batch.h"
-#include "calc/numbers.h"
+#include "core/calc/numbers.h"
 #include "sheet_fixture.h"
 
 namespace eisheet {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "calc/numbers.h"
-#include "commands/calculate.h"
-#include "commands/clear.h"
+#include "core/calc/numbers.h"
+#include "core/commands/calculate.h"
+#include "core/commands/clear.h"
 #include "sheet_fixture.h"
-#include "tables/magnet_wire.h"
+#include "core/tables/magnet_wire.h"
 
 namespace eisheet {
 namespace {

@@ -7,10 +7,10 @@
 #include <regex>
 #include <vector>
 
-#include "commands/calculate.h"
-#include "spice/circuit_model.h"
-#include "spice/leakage.h"
-#include "spice/netlist.h"
+#include "core/commands/calculate.h"
+#include "core/spice/circuit_model.h"
+#include "core/spice/leakage.h"
+#include "core/spice/netlist.h"
 #include "test_platform.h"
 
 namespace eisheet {

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "user_tables/core_table_merge.h"
+#include "core/user_tables/core_table_merge.h"
 
 namespace eisheet {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "commands/calculate.h"
-#include "report/data_lines.h"
+#include "core/commands/calculate.h"
+#include "core/report/data_lines.h"
 #include "sheet_fixture.h"
 
 namespace eisheet {

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "app/batch.h"
-#include "design_file/design_file.h"
-#include "design_file/design_file_io.h"
+#include "core/design_file/design_file.h"
+#include "core/design_file/design_file_io.h"
 #include "sheet_fixture.h"
 
 namespace eisheet {

@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "adviser/core_adviser.h"
+#include "core/adviser/core_adviser.h"
 #include "app/batch.h"
-#include "design_file/design_file_io.h"
-#include "design_file/design_lamination.h"
+#include "core/design_file/design_file_io.h"
+#include "core/design_file/design_lamination.h"
 #include "test_platform.h"
-#include "user_tables/core_table_json.h"
+#include "core/user_tables/core_table_json.h"
 
 namespace eisheet {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "commands/calculate.h"
+#include "core/commands/calculate.h"
 #include "sheet_fixture.h"
 
 namespace eisheet {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <future>
 
-#include "file_access/file_reader.h"
-#include "file_access/file_writer.h"
+#include "core/file_access/file_reader.h"
+#include "core/file_access/file_writer.h"
 #include "full_disk.h"
 
 namespace eisheet {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculation.h"
-#include "calc/numbers.h"
-#include "commands/calculate.h"
+#include "core/calc/calculation.h"
+#include "core/calc/numbers.h"
+#include "core/commands/calculate.h"
 #include "csv_import_checks.h"
 #include "seeds.h"
 #include "op_text.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "commands/calculate.h"
-#include "layers/layer_build.h"
-#include "sheet/design_sheet.h"
+#include "core/commands/calculate.h"
+#include "core/layers/layer_build.h"
+#include "core/sheet/design_sheet.h"
 #include "test_platform.h"
 
 namespace eisheet {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "calc/numbers.h"
+#include "core/calc/numbers.h"
 
 namespace eisheet {
 namespace {

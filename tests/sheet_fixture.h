@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "commands/calculate.h"
-#include "sheet/design_sheet.h"
+#include "core/commands/calculate.h"
+#include "core/sheet/design_sheet.h"
 #include "test_platform.h"
 
 namespace eisheet::testing {

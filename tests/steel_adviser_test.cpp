@@ -2,13 +2,13 @@
 // a candidate, the row of each core, and the best design for a small mains transformer.
 #include <gtest/gtest.h>
 
-#include "adviser/steel_adviser.h"
-#include "calc/calculation.h"
-#include "calc/numbers.h"
-#include "commands/calculate.h"
-#include "commands/clear.h"
-#include "layers/layer_build.h"
-#include "steel/sheet_estimate.h"
+#include "core/adviser/steel_adviser.h"
+#include "core/calc/calculation.h"
+#include "core/calc/numbers.h"
+#include "core/commands/calculate.h"
+#include "core/commands/clear.h"
+#include "core/layers/layer_build.h"
+#include "core/steel/sheet_estimate.h"
 #include "test_platform.h"
 
 namespace eisheet {

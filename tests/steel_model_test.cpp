@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "calc/numbers.h"
-#include "commands/calculate.h"
-#include "steel/sheet_estimate.h"
-#include "steel/steel_model.h"
-#include "tables/lamination.h"
+#include "core/calc/numbers.h"
+#include "core/commands/calculate.h"
+#include "core/steel/sheet_estimate.h"
+#include "core/steel/steel_model.h"
+#include "core/tables/lamination.h"
 #include "test_platform.h"
 
 namespace eisheet {

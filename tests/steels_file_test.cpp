@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
-#include "steel/steel_grade_checks.h"
-#include "steel/steels_file.h"
+#include "core/steel/steel_grade_checks.h"
+#include "core/steel/steels_file.h"
 
 namespace eisheet {
 namespace {

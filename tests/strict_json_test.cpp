@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "design_file/design_file.h"
-#include "user_tables/core_table_json.h"
+#include "core/design_file/design_file.h"
+#include "core/user_tables/core_table_json.h"
 
 namespace eisheet {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tables/bobbin.h"
-#include "tables/lamination.h"
-#include "tables/magnet_wire.h"
+#include "core/tables/bobbin.h"
+#include "core/tables/lamination.h"
+#include "core/tables/magnet_wire.h"
 
 namespace eisheet {
 namespace {

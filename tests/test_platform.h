@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet/platform.h"
+#include "core/sheet/platform.h"
 
 namespace eisheet::testing {
 

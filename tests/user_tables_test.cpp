@@ -7,14 +7,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "commands/calculate.h"
-#include "tables/bobbin.h"
-#include "tables/user_core.h"
+#include "core/commands/calculate.h"
+#include "core/tables/bobbin.h"
+#include "core/tables/user_core.h"
 #include "test_platform.h"
-#include "user_tables/core_table.h"
-#include "user_tables/core_table_csv.h"
-#include "user_tables/core_table_io.h"
-#include "user_tables/core_table_json.h"
+#include "core/user_tables/core_table.h"
+#include "core/user_tables/core_table_csv.h"
+#include "core/user_tables/core_table_io.h"
+#include "core/user_tables/core_table_json.h"
 
 namespace eisheet {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/advice_json.h"
 
-#include "calc/numbers.h"
-#include "steel/sheet_estimate.h"
+#include "core/calc/numbers.h"
+#include "core/steel/sheet_estimate.h"
 
 namespace eisheet {
 namespace {

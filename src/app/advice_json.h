@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
-#include "adviser/core_adviser.h"
+#include "core/adviser/core_adviser.h"
 
 namespace eisheet {
 

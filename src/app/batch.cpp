@@ -15,13 +15,13 @@
 #include "app/batch_spice.h"
 #include "app/batch_steel.h"
 #include "app/step_encoding.h"
-#include "sheet/message_text.h"
-#include "calc/numbers.h"
-#include "commands/calculate.h"
-#include "commands/clear.h"
-#include "design_file/design_file_io.h"
-#include "design_file/design_lamination.h"
-#include "sheet/design_sheet.h"
+#include "core/sheet/message_text.h"
+#include "core/calc/numbers.h"
+#include "core/commands/calculate.h"
+#include "core/commands/clear.h"
+#include "core/design_file/design_file_io.h"
+#include "core/design_file/design_lamination.h"
+#include "core/sheet/design_sheet.h"
 
 namespace eisheet {
 namespace {

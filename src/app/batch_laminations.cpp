@@ -3,9 +3,9 @@
 #include <ostream>
 #include <system_error>
 
-#include "design_file/design_lamination.h"
-#include "sheet/message_text.h"
-#include "user_tables/core_table_io.h"
+#include "core/design_file/design_lamination.h"
+#include "core/sheet/message_text.h"
+#include "core/user_tables/core_table_io.h"
 
 namespace eisheet {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "design_file/design_file.h"
+#include "core/design_file/design_file.h"
 
 namespace eisheet {
 

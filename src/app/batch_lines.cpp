@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "json_file/json_file.h"
+#include "core/json_file/json_file.h"
 
 namespace eisheet {
 namespace {

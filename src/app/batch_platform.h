@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/batch.h"
-#include "sheet/platform.h"
+#include "core/sheet/platform.h"
 
 namespace eisheet {
 

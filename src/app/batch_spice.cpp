@@ -3,9 +3,9 @@
 #include <ostream>
 #include <variant>
 
-#include "design_file/design_file_io.h"
-#include "sheet/message_text.h"
-#include "spice/netlist.h"
+#include "core/design_file/design_file_io.h"
+#include "core/sheet/message_text.h"
+#include "core/spice/netlist.h"
 
 #ifndef EISHEET_VERSION
 #error "EISHEET_VERSION must name the program's version"

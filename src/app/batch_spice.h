@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/errors.h"
-#include "commands/run_figures.h"
-#include "layers/layer_build.h"
-#include "sheet/design_sheet.h"
+#include "core/calc/errors.h"
+#include "core/commands/run_figures.h"
+#include "core/layers/layer_build.h"
+#include "core/sheet/design_sheet.h"
 
 namespace eisheet {
 

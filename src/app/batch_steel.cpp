@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "app/advice_json.h"
-#include "calc/numbers.h"
-#include "sheet/message_text.h"
-#include "steel/steels_file.h"
+#include "core/calc/numbers.h"
+#include "core/sheet/message_text.h"
+#include "core/steel/steels_file.h"
 
 namespace eisheet {
 namespace {

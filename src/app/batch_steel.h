@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "adviser/steel_adviser.h"
-#include "steel/sheet_estimate.h"
+#include "core/adviser/steel_adviser.h"
+#include "core/steel/sheet_estimate.h"
 
 namespace eisheet {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sheet/design_sheet.h"
-#include "sheet/field_guide.h"
+#include "core/sheet/design_sheet.h"
+#include "core/sheet/field_guide.h"
 
 namespace eisheet {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/layer_options.h"
 
-#include "calc/numbers.h"
-#include "sheet/message_text.h"
+#include "core/calc/numbers.h"
+#include "core/sheet/message_text.h"
 
 namespace eisheet {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "layers/layer_build.h"
+#include "core/layers/layer_build.h"
 
 namespace eisheet {
 

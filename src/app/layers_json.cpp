@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calc/numbers.h"
+#include "core/calc/numbers.h"
 
 namespace eisheet {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "layers/layer_build.h"
+#include "core/layers/layer_build.h"
 
 namespace eisheet {
 

@@ -27,7 +27,7 @@
 #include "app/pdf_target.h"
 #include "app/runtime_dir_notice.h"
 #include "app/standard_output.h"
-#include "sheet/message_text.h"
+#include "core/sheet/message_text.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
 #include "locale/utf8_translations.h"

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "sheet/message_text.h"
+#include "core/sheet/message_text.h"
 
 namespace eisheet {
 namespace {

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <streambuf>
 
-#include "file_access/file_fault.h"
+#include "core/file_access/file_fault.h"
 
 namespace eisheet {
 

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "sheet/message_text.h"
-#include "sheet/utf8.h"
+#include "core/sheet/message_text.h"
+#include "core/sheet/utf8.h"
 
 namespace eisheet {
 

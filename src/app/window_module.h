@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "shell/module_entries.h"
+#include "window/shell/module_entries.h"
 
 namespace eisheet {
 

@@ -23,15 +23,15 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculation.h"
-#include "commands/calculate.h"
+#include "core/calc/calculation.h"
+#include "core/commands/calculate.h"
 #include "cups_support.h"
-#include "document/sheet_render.h"
-#include "print/document_printer.h"
+#include "window/document/sheet_render.h"
+#include "window/print/document_printer.h"
 #include "gui/page_checks.h"
 #include "gui/dialog_script.h"
-#include "sheet_window/form1.h"
-#include "sheet_window/form1_fonts.h"
+#include "window/sheet_window/form1.h"
+#include "window/sheet_window/form1_fonts.h"
 #include "test_platform.h"
 
 namespace eisheet {

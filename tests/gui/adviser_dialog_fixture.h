@@ -8,9 +8,9 @@
 #include <QTest>
 #include <memory>
 
-#include "adviser_dialog/adviser_dialog.h"
-#include "sheet_checks/adviser_limits_settings.h"
-#include "sheet_window/form1.h"
+#include "window/adviser_dialog/adviser_dialog.h"
+#include "window/sheet_checks/adviser_limits_settings.h"
+#include "window/sheet_window/form1.h"
 
 namespace eisheet::testing {
 

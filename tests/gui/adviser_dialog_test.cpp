@@ -22,21 +22,21 @@
 #include <QtCharts/QScatterSeries>
 #include <memory>
 
-#include "adviser/core_adviser.h"
-#include "calc/numbers.h"
-#include "commands/calculate.h"
-#include "commands/clear.h"
-#include "adviser/trade_off_front.h"
+#include "core/adviser/core_adviser.h"
+#include "core/calc/numbers.h"
+#include "core/commands/calculate.h"
+#include "core/commands/clear.h"
+#include "core/adviser/trade_off_front.h"
 #include "dialog_script.h"
 #include "file_dialog_script.h"
 #include "locale/sheet_language.h"
-#include "sheet_checks/adviser_limits_settings.h"
+#include "window/sheet_checks/adviser_limits_settings.h"
 #include "test_platform.h"
-#include "adviser_dialog/adviser_charts.h"
-#include "adviser_dialog/adviser_csv.h"
-#include "adviser_dialog/adviser_dialog.h"
-#include "adviser_dialog/adviser_model.h"
-#include "sheet_window/form1.h"
+#include "window/adviser_dialog/adviser_charts.h"
+#include "window/adviser_dialog/adviser_csv.h"
+#include "window/adviser_dialog/adviser_dialog.h"
+#include "window/adviser_dialog/adviser_model.h"
+#include "window/sheet_window/form1.h"
 
 namespace eisheet {
 namespace {

@@ -20,13 +20,13 @@
 #include <QtCharts/QChartView>
 #include <memory>
 
-#include "adviser/core_adviser.h"
-#include "adviser_dialog/adviser_dialog.h"
-#include "adviser_dialog/adviser_model.h"
+#include "core/adviser/core_adviser.h"
+#include "window/adviser_dialog/adviser_dialog.h"
+#include "window/adviser_dialog/adviser_model.h"
 #include "file_dialog_script.h"
 #include "locale/sheet_language.h"
-#include "sheet_checks/adviser_limits_settings.h"
-#include "sheet_window/form1.h"
+#include "window/sheet_checks/adviser_limits_settings.h"
+#include "window/sheet_window/form1.h"
 
 namespace eisheet {
 namespace {

@@ -18,10 +18,10 @@
 #include <memory>
 
 #include "adviser_dialog_fixture.h"
-#include "adviser_dialog/adviser_dialog.h"
-#include "adviser_dialog/adviser_model.h"
-#include "sheet_checks/adviser_limits_settings.h"
-#include "sheet_window/form1.h"
+#include "window/adviser_dialog/adviser_dialog.h"
+#include "window/adviser_dialog/adviser_model.h"
+#include "window/sheet_checks/adviser_limits_settings.h"
+#include "window/sheet_window/form1.h"
 
 namespace eisheet {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "dialog_script.h"
 #include "mapped_libraries.h"
-#include "sheet_window/form1.h"
-#include "shell/main_window.h"
-#include "shell/service_modules.h"
+#include "window/sheet_window/form1.h"
+#include "window/shell/main_window.h"
+#include "window/shell/service_modules.h"
 
 namespace eisheet {
 namespace {

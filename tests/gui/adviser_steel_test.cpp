@@ -15,13 +15,13 @@
 #include <QtCharts/QXYSeries>
 #include <memory>
 
-#include "adviser/steel_adviser.h"
+#include "core/adviser/steel_adviser.h"
 #include "adviser_dialog_fixture.h"
-#include "adviser_dialog/adviser_dialog.h"
-#include "adviser_dialog/adviser_model.h"
-#include "calc/numbers.h"
-#include "sheet_checks/adviser_limits_settings.h"
-#include "sheet_window/form1.h"
+#include "window/adviser_dialog/adviser_dialog.h"
+#include "window/adviser_dialog/adviser_model.h"
+#include "core/calc/numbers.h"
+#include "window/sheet_checks/adviser_limits_settings.h"
+#include "window/sheet_window/form1.h"
 
 namespace eisheet {
 namespace {

@@ -10,17 +10,17 @@
 #include <QTest>
 #include <optional>
 
-#include "buildup_paint/buildup_picture.h"
-#include "buildup_paint/buildup_table.h"
-#include "buildup_paint/remembered_layer_settings.h"
-#include "buildup_view/buildup_dialog.h"
-#include "buildup_view/buildup_view.h"
-#include "commands/calculate.h"
+#include "window/buildup_paint/buildup_picture.h"
+#include "window/buildup_paint/buildup_table.h"
+#include "window/buildup_paint/remembered_layer_settings.h"
+#include "window/buildup_view/buildup_dialog.h"
+#include "window/buildup_view/buildup_view.h"
+#include "core/commands/calculate.h"
 #include "dialog_script.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
 #include "test_platform.h"
-#include "sheet_window/sheet_palette.h"
+#include "window/sheet_window/sheet_palette.h"
 
 namespace eisheet {
 namespace {

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "pdf_tools.h"
-#include "sheet_window/form1.h"
-#include "sheet_window/sheet_caption.h"
+#include "window/sheet_window/form1.h"
+#include "window/sheet_window/sheet_caption.h"
 
 namespace eisheet {
 namespace {

@@ -24,8 +24,8 @@
 
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
-#include "sheet_window/form1.h"
-#include "sheet_window/form1_layout.h"
+#include "window/sheet_window/form1.h"
+#include "window/sheet_window/form1_layout.h"
 
 namespace eisheet {
 namespace {

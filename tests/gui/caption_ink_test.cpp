@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "locale/sheet_language.h"
-#include "sheet_window/form1.h"
-#include "sheet_window/form1_layout.h"
-#include "sheet_window/sheet_caption.h"
+#include "window/sheet_window/form1.h"
+#include "window/sheet_window/form1_layout.h"
+#include "window/sheet_window/sheet_caption.h"
 
 namespace eisheet {
 namespace {

@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "locale/sheet_language.h"
-#include "sheet_window/form1.h"
-#include "sheet_window/form1_layout.h"
+#include "window/sheet_window/form1.h"
+#include "window/sheet_window/form1_layout.h"
 
 namespace eisheet {
 namespace {

@@ -18,13 +18,13 @@
 #include <unistd.h>
 #include <numbers>
 
-#include "design_file/design_file_io.h"
+#include "core/design_file/design_file_io.h"
 #include "dialog_script.h"
 #include "file_dialog_script.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
-#include "spice_dialog/circuit_model_dialog.h"
-#include "spice_dialog/spice_export.h"
+#include "window/spice_dialog/circuit_model_dialog.h"
+#include "window/spice_dialog/spice_export.h"
 
 namespace eisheet {
 namespace {

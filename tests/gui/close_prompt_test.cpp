@@ -14,9 +14,9 @@
 #include <fstream>
 #include <functional>
 
-#include "design_file/design_file_io.h"
+#include "core/design_file/design_file_io.h"
 #include "dialog_script.h"
-#include "last_sheet/last_sheets.h"
+#include "window/last_sheet/last_sheets.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
 

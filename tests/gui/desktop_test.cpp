@@ -26,14 +26,14 @@
 #include <memory>
 #include <set>
 
-#include "commands/calculate.h"
+#include "core/commands/calculate.h"
 #include "locale/long_date.h"
 #include "dialog_script.h"
 #include "test_platform.h"
-#include "shell/application.h"
-#include "sheet_window/field_labels.h"
-#include "sheet_window/form1.h"
-#include "sheet_window/form1_layout.h"
+#include "window/shell/application.h"
+#include "window/sheet_window/field_labels.h"
+#include "window/sheet_window/form1.h"
+#include "window/sheet_window/form1_layout.h"
 
 namespace eisheet {
 namespace {

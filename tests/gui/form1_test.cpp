@@ -26,8 +26,8 @@
 #include "dialog_script.h"
 #include "page_checks.h"
 #include "locale/long_date.h"
-#include "sheet_window/form1.h"
-#include "sheet_window/form1_layout.h"
+#include "window/sheet_window/form1.h"
+#include "window/sheet_window/form1_layout.h"
 
 namespace eisheet {
 namespace {

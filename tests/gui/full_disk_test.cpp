@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <functional>
 
-#include "adviser_dialog/adviser_csv.h"
-#include "design_file/design_file_io.h"
-#include "document/sheet_render.h"
+#include "window/adviser_dialog/adviser_csv.h"
+#include "core/design_file/design_file_io.h"
+#include "window/document/sheet_render.h"
 #include "full_disk.h"
-#include "lamination_dialog/lamination_dialog.h"
-#include "lamination_dialog/lamination_file.h"
-#include "last_sheet/last_sheet.h"
-#include "sheet_window/form1.h"
-#include "user_tables/core_table_json.h"
+#include "window/lamination_dialog/lamination_dialog.h"
+#include "window/lamination_dialog/lamination_file.h"
+#include "window/last_sheet/last_sheet.h"
+#include "window/sheet_window/form1.h"
+#include "core/user_tables/core_table_json.h"
 
 namespace eisheet {
 namespace {

@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "adviser_dialog/qt_adviser_service.h"
-#include "print/qt_print_service.h"
-#include "sheet_window/form1_fonts.h"
-#include "shell/service_modules.h"
+#include "window/adviser_dialog/qt_adviser_service.h"
+#include "window/print/qt_print_service.h"
+#include "window/sheet_window/form1_fonts.h"
+#include "window/shell/service_modules.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

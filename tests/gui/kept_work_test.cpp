@@ -14,11 +14,11 @@
 #include <fstream>
 #include <functional>
 
-#include "design_file/design_file_io.h"
+#include "core/design_file/design_file_io.h"
 #include "dialog_script.h"
 #include "file_dialog_script.h"
-#include "last_sheet/last_sheets.h"
-#include "last_sheet/own_work.h"
+#include "window/last_sheet/last_sheets.h"
+#include "window/last_sheet/own_work.h"
 #include "main_window_fixture.h"
 
 namespace eisheet {

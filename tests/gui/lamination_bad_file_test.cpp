@@ -13,7 +13,7 @@
 #include "lamination_test_support.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
-#include "user_tables/core_table_csv.h"
+#include "core/user_tables/core_table_csv.h"
 
 namespace eisheet {
 namespace {

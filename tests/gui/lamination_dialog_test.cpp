@@ -18,16 +18,16 @@
 #include <fstream>
 #include <functional>
 
-#include "design_file/design_file_io.h"
+#include "core/design_file/design_file_io.h"
 #include "dialog_script.h"
 #include "full_disk.h"
-#include "lamination_dialog/lamination_dialog.h"
-#include "lamination_dialog/lamination_model.h"
+#include "window/lamination_dialog/lamination_dialog.h"
+#include "window/lamination_dialog/lamination_model.h"
 #include "locale/sheet_language.h"
 #include "lamination_test_support.h"
 #include "main_window_fixture.h"
-#include "user_tables/core_table_csv.h"
-#include "user_tables/core_table_json.h"
+#include "core/user_tables/core_table_csv.h"
+#include "core/user_tables/core_table_json.h"
 
 namespace eisheet {
 namespace {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "dialog_script.h"
-#include "lamination_dialog/lamination_model.h"
+#include "window/lamination_dialog/lamination_model.h"
 #include "lamination_test_support.h"
 #include "main_window_fixture.h"
 

@@ -13,9 +13,9 @@
 #include <variant>
 #include <vector>
 
-#include "lamination_dialog/lamination_dialog.h"
-#include "shell/main_window.h"
-#include "user_tables/core_table_json.h"
+#include "window/lamination_dialog/lamination_dialog.h"
+#include "window/shell/main_window.h"
+#include "core/user_tables/core_table_json.h"
 
 namespace eisheet::testing {
 

@@ -24,14 +24,14 @@
 #include <iterator>
 #include <memory>
 
-#include "calc/calculation.h"
-#include "design_file/design_file_io.h"
+#include "core/calc/calculation.h"
+#include "core/design_file/design_file_io.h"
 #include "locale/long_date.h"
 #include "locale/sheet_language.h"
-#include "adviser_dialog/adviser_dialog.h"
-#include "adviser_dialog/adviser_model.h"
-#include "sheet_window/error_message.h"
-#include "shell/main_window.h"
+#include "window/adviser_dialog/adviser_dialog.h"
+#include "window/adviser_dialog/adviser_model.h"
+#include "window/sheet_window/error_message.h"
+#include "window/shell/main_window.h"
 
 namespace eisheet {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/main_window.h"
+#include "window/shell/main_window.h"
 
 namespace eisheet::testing {
 

@@ -19,11 +19,11 @@
 #include <sstream>
 
 #include "app/batch.h"
-#include "design_file/design_file_io.h"
+#include "core/design_file/design_file_io.h"
 #include "dialog_script.h"
 #include "file_dialog_script.h"
 #include "main_window_fixture.h"
-#include "shell/main_window.h"
+#include "window/shell/main_window.h"
 
 namespace eisheet {
 namespace {

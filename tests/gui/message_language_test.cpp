@@ -11,11 +11,11 @@
 #include <cerrno>
 #include <fstream>
 
-#include "calc/numbers.h"
-#include "design_file/design_file_io.h"
-#include "file_access/file_writer.h"
+#include "core/calc/numbers.h"
+#include "core/design_file/design_file_io.h"
+#include "core/file_access/file_writer.h"
 #include "dialog_script.h"
-#include "engine_messages/engine_messages.h"
+#include "window/engine_messages/engine_messages.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
 

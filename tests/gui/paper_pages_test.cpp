@@ -19,12 +19,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "buildup_paint/remembered_layer_settings.h"
-#include "document/sheet_render.h"
+#include "window/buildup_paint/remembered_layer_settings.h"
+#include "window/document/sheet_render.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
-#include "paper/pdf_file.h"
-#include "print/document_printer.h"
+#include "window/paper/pdf_file.h"
+#include "window/print/document_printer.h"
 #include "pdf_tools.h"
 
 namespace eisheet {

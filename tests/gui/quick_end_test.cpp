@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "shell/quick_end.h"
+#include "window/shell/quick_end.h"
 
 namespace eisheet {
 namespace {

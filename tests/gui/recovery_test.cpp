@@ -14,13 +14,13 @@
 #include <cstdio>
 #include <fstream>
 
-#include "design_file/design_file_io.h"
+#include "core/design_file/design_file_io.h"
 #include "dialog_script.h"
-#include "last_sheet/last_sheets.h"
-#include "last_sheet/recovery_copy.h"
+#include "window/last_sheet/last_sheets.h"
+#include "window/last_sheet/recovery_copy.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
-#include "shell/end_signals.h"
+#include "window/shell/end_signals.h"
 
 namespace eisheet {
 namespace {

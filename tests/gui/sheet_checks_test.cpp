@@ -7,10 +7,10 @@
 #include <QSettings>
 #include <QTest>
 
-#include "adviser_dialog/adviser_dialog.h"
+#include "window/adviser_dialog/adviser_dialog.h"
 #include "main_window_fixture.h"
-#include "sheet_checks/adviser_limits_settings.h"
-#include "sheet_checks/sheet_checks_line.h"
+#include "window/sheet_checks/adviser_limits_settings.h"
+#include "window/sheet_checks/sheet_checks_line.h"
 
 namespace eisheet {
 namespace {

@@ -23,13 +23,13 @@
 
 #include "page_checks.h"
 #include "pdf_tools.h"
-#include "design_file/design_file_io.h"
+#include "core/design_file/design_file_io.h"
 #include "file_dialog_script.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
-#include "document/buildup_page.h"
-#include "document/sheet_page.h"
-#include "document/sheet_render.h"
+#include "window/document/buildup_page.h"
+#include "window/document/sheet_page.h"
+#include "window/document/sheet_render.h"
 
 namespace eisheet {
 namespace {

@@ -21,8 +21,8 @@
 #include "pdf_tools.h"
 #include "file_dialog_script.h"
 #include "main_window_fixture.h"
-#include "shell/main_window.h"
-#include "document/sheet_render.h"
+#include "window/shell/main_window.h"
+#include "window/document/sheet_render.h"
 
 namespace eisheet {
 namespace {

@@ -22,13 +22,13 @@
 
 #include "dialog_script.h"
 #include "locale/sheet_language.h"
-#include "estimate_dialog/estimate_dialog.h"
-#include "estimate_dialog/estimate_settings.h"
+#include "window/estimate_dialog/estimate_dialog.h"
+#include "window/estimate_dialog/estimate_settings.h"
 #include "main_window_fixture.h"
-#include "steel/sheet_estimate.h"
-#include "steel/steels_file.h"
-#include "steel_dialog/steel_charts.h"
-#include "steel_dialog/steel_grades_dialog.h"
+#include "core/steel/sheet_estimate.h"
+#include "core/steel/steels_file.h"
+#include "window/steel_dialog/steel_charts.h"
+#include "window/steel_dialog/steel_grades_dialog.h"
 
 namespace eisheet {
 namespace {

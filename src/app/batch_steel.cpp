@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/advice_json.h"
+#include "app/number_option.h"
 #include "core/calc/numbers.h"
 #include "core/sheet/message_text.h"
 #include "core/steel/steels_file.h"
@@ -21,19 +22,25 @@ std::string shown(std::string_view arg) { return '"' + escapedForMessage(arg) + 
 
 std::string optionName(std::string_view prefix) { return std::string(prefix.substr(0, prefix.size() - 1)); }
 
-// A number option: `accepts` says whether the value may be taken, `needs` what it must be.
+// A number option held to `rule`.
 std::optional<SteelArgument> numberOption(std::string_view arg, std::string_view prefix, SteelArgument::Kind kind,
-                                          bool (*accepts)(double), std::string_view needs, std::ostream& err) {
-  const std::string_view text = arg.substr(prefix.size());
-  double value = 0;
-  if (readNumber(text, value) != ReadStatus::Ok || !accepts(value)) {
-    err << "eisheet: " << optionName(prefix) << " needs " << needs << ", got " << shown(text) << "\n";
+                                          const NumberRule& rule, std::ostream& err) {
+  std::string problem;
+  const std::optional<double> value = numberOptionValue(optionName(prefix), arg.substr(prefix.size()), rule, problem);
+  if (!value) {
+    err << "eisheet: " << problem << "\n";
     return std::nullopt;
   }
   SteelArgument argument{kind};
-  argument.value = value;
+  argument.value = *value;
   return argument;
 }
+
+// The model's settings are finite; the highest flux density of the adviser's grid lies on it.
+constexpr NumberRule kBuildingFactorRule{[](double v) { return std::isfinite(v) && v > 0; }, "a positive number"};
+constexpr NumberRule kJointGapRule{[](double v) { return std::isfinite(v) && v >= 0; }, "a number >= 0 (mm)"};
+constexpr NumberRule kMaxFluxRule{[](double v) { return v >= kLowestAdviserFlux && v <= kMostAdviserFlux; },
+                                  "a flux density from 1 to 2 (T)"};
 
 }  // namespace
 
@@ -70,14 +77,9 @@ std::optional<SteelArgument> parseSteelArgument(std::string_view arg, std::ostre
     return SteelArgument{SteelArgument::Steel, name};
   }
   if (arg.starts_with(kBuildingFactor))
-    return numberOption(arg, kBuildingFactor, SteelArgument::BuildingFactor,
-                        [](double v) { return std::isfinite(v) && v > 0; }, "a positive number", err);
-  if (arg.starts_with(kJointGap))
-    return numberOption(arg, kJointGap, SteelArgument::JointGap, [](double v) { return std::isfinite(v) && v >= 0; },
-                        "a number >= 0 (mm)", err);
-  return numberOption(arg, kMaxFlux, SteelArgument::MaxFlux,
-                      [](double v) { return v >= kLowestAdviserFlux && v <= kMostAdviserFlux; },
-                      "a flux density from 1 to 2 (T)", err);
+    return numberOption(arg, kBuildingFactor, SteelArgument::BuildingFactor, kBuildingFactorRule, err);
+  if (arg.starts_with(kJointGap)) return numberOption(arg, kJointGap, SteelArgument::JointGap, kJointGapRule, err);
+  return numberOption(arg, kMaxFlux, SteelArgument::MaxFlux, kMaxFluxRule, err);
 }
 
 std::filesystem::path steelsFileBeside(const std::filesystem::path& laminationsFile) {

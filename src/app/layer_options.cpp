@@ -1,7 +1,6 @@
 #include "app/layer_options.h"
 
-#include "core/calc/numbers.h"
-#include "core/sheet/message_text.h"
+#include "app/number_option.h"
 
 namespace eisheet {
 namespace {
@@ -15,10 +14,7 @@ constexpr LayerOption kLayerOptions[] = {{"--margin", &LayerSettings::margin},
 std::span<const LayerOption> layerOptions() { return kLayerOptions; }
 
 std::optional<double> layerOptionValue(const LayerOption& option, std::string_view text, std::string& problem) {
-  double value = 0;
-  if (readNumber(text, value) == ReadStatus::Ok && value >= 0) return value;
-  problem = std::string(option.name) + " needs a number >= 0 (mm), got \"" + escapedForMessage(text) + '"';
-  return std::nullopt;
+  return numberOptionValue(option.name, text, kNonNegativeMillimetres, problem);
 }
 
 }  // namespace eisheet

@@ -48,7 +48,9 @@ class AdviserLimitsTest : public ::testing::Test {
     form->openCoreAdviser();
     auto* dialog = form->findChild<AdviserDialog*>(QStringLiteral("coreAdviser"));
     EXPECT_NE(dialog, nullptr);
-    if (dialog) EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->ready(); }, 10000));
+    if (dialog) {
+      EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->ready(); }, 10000));
+    }
     return dialog;
   }
   // The load: 12 V 2 A, the lightest core that fits would burn.
@@ -208,7 +210,9 @@ TEST_F(AdviserLimitsTest, TheTableAsSortedAndFilteredExportsAsCsvThatReadsBack) 
     for (int c = 0; c < 23; ++c) EXPECT_EQ(fields[static_cast<std::size_t>(c)], cell(view, r, c, AdviserModel::CsvRole)) << r << ' ' << c;
     EXPECT_EQ(fields[4], "true") << "only those that fit";
     EXPECT_FALSE(fields[0].startsWith("★")) << "no mark of the best row";
-    if (r > 0) EXPECT_GE(rows[static_cast<std::size_t>(r)][5].toDouble(), fields[5].toDouble()) << "sorted by total, heaviest first";
+    if (r > 0) {
+      EXPECT_GE(rows[static_cast<std::size_t>(r)][5].toDouble(), fields[5].toDouble()) << "sorted by total, heaviest first";
+    }
   }
   // A file that cannot be written: told, nothing left behind.
   QString why;

@@ -88,7 +88,7 @@ TEST_F(CircuitModelWindowTest, TheDialogFollowsTheCalculatesAndCopiesTheNetlist)
     DesignSheet sheet;
     sheet.setText(Field::txtH, "abc");
     return sheet;
-  }()});
+  }(), {}});
   DialogScript closeError({DialogScript::closeMessage()});
   form().cmdcaculate_Click();
   EXPECT_FALSE(problem->isHidden());
@@ -120,7 +120,7 @@ TEST_F(CircuitModelWindowTest, NoModelOrNoFileIsSaidInEnglishToo) {
     DesignSheet sheet;
     sheet.setText(Field::txtI7, "0");
     return sheet;
-  }()});
+  }(), {}});
   form().cmdcaculate_Click();
   {
     DialogScript script({DialogScript::closeMessage()});

@@ -18,6 +18,9 @@ class UsageError(ValueError):
 class TableError(ValueError):
     """A lamination table that cannot be taken; the message names the row and the field."""
 
+    row: Optional[int]  # the row it concerns, from 1
+    field: Optional[str]  # the field it concerns
+
 
 def batch(steps: list[str], **options: Value) -> dict[str, Json]:
     """Run the batch steps on a new sheet: what `eisheet --batch STEPS` prints, "status" first.

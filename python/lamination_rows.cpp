@@ -20,9 +20,13 @@ namespace {
 
 PyObject* tableErrorType = nullptr;
 
+// The error as data as well as words: its row (from 1) and field, None where it has none.
 std::vector<UserCore> rowsOrRaise(CoreTableOrError table) {
   if (auto* error = std::get_if<CoreTableError>(&table)) {
-    PyErr_SetString(tableErrorType, error->message.c_str());
+    py::object raised = py::reinterpret_borrow<py::object>(tableErrorType)(error->message);
+    raised.attr("row") = error->what.row > 0 ? py::object(py::int_(error->what.row)) : py::none();
+    raised.attr("field") = error->what.field.empty() ? py::none() : py::object(py::str(error->what.field));
+    PyErr_SetObject(tableErrorType, raised.ptr());
     throw py::error_already_set();
   }
   return std::get<std::vector<UserCore>>(std::move(table));
@@ -51,7 +55,7 @@ std::vector<UserCore> checkedRows(py::handle rows) {
 void addLaminationFunctions(py::module_& m) {
   tableErrorType = PyErr_NewExceptionWithDoc(
       "eisheet.TableError",
-      "A lamination table that cannot be taken; the message is the one the file's reader gives (naming the row and the field).",
+      "A lamination table that cannot be taken; the message is the one the file's reader gives (naming the row and the field), and its attributes row (from 1) and field say them as data (None where the fault has none).",
       PyExc_ValueError, nullptr);
   m.add_object("TableError", py::handle(tableErrorType));
 

@@ -69,3 +69,20 @@ def test_what_is_no_table_is_a_type_error(bad):
 def test_a_file_that_cannot_be_read(tmp_path):
     with pytest.raises(eisheet.TableError, match="cannot be read"):
         eisheet.laminations(tmp_path / "none.json")
+
+
+@pytest.mark.parametrize("change, row, field", [
+    (lambda rows: rows[0].update(tongueWidth=0), 1, "tongueWidth"),
+    (lambda rows: rows[1].update(height="34"), 2, "height"),
+])
+def test_the_fault_s_row_and_field_as_data(change, row, field):
+    with pytest.raises(eisheet.TableError) as raised:
+        eisheet.check_laminations(changed(change))
+    assert (raised.value.row, raised.value.field) == (row, field)
+    assert f"row {row}" in str(raised.value)
+
+
+def test_a_fault_of_the_file_has_no_row(tmp_path):
+    with pytest.raises(eisheet.TableError) as raised:
+        eisheet.laminations(tmp_path / "none.json")
+    assert raised.value.row is None and raised.value.field is None

@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>按比例换算</source>
-        <translation>scaled from this core's</translation>
+        <translation>scaled from the measured values</translation>
     </message>
     <message>
         <source>按钢号 %1</source>

@@ -2,21 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "core/commands/calculate.h"
+#include "core/sheet/quiet_platform.h"
 
 namespace {
 
 using namespace eisheet;
-
-class QuietPlatform final : public Platform {
- public:
-  std::string longDate() override { return "2026年12月22日"; }
-  void clearDrawing() override { lines = 0; }
-  void drawLine(std::string_view) override { ++lines; }
-  void setDrawingFontSize(int) override {}
-  std::optional<std::string> askSection(std::string_view, bool) override { return "0"; }
-  void printLine(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
-  int lines = 0;
-};
 
 // Each iteration starts from the same sheet, so every run is a first run choosing its wires.
 void runSheet(benchmark::State& state, const DesignSheet& start) {

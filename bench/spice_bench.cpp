@@ -5,20 +5,11 @@
 #include "core/commands/calculate.h"
 #include "core/spice/circuit_model.h"
 #include "core/spice/netlist.h"
+#include "core/sheet/quiet_platform.h"
 
 namespace {
 
 using namespace eisheet;
-
-class QuietPlatform final : public Platform {
- public:
-  std::string longDate() override { return "2026年12月22日"; }
-  void clearDrawing() override {}
-  void drawLine(std::string_view) override {}
-  void setDrawingFontSize(int) override {}
-  std::optional<std::string> askSection(std::string_view, bool) override { return "0"; }
-  void printLine(std::string_view) override {}
-};
 
 void modelAndNetlist(benchmark::State& state, DesignSheet sheet) {
   QuietPlatform platform;

@@ -9,6 +9,7 @@
 #include "app/batch.h"
 #include "core/commands/calculate.h"
 #include "core/steel/sheet_estimate.h"
+#include "core/sheet/quiet_platform.h"
 
 namespace {
 
@@ -31,16 +32,6 @@ void SteelSweep(benchmark::State& state) {
   state.counters["per core and B"] = benchmark::Counter(static_cast<double>(state.iterations()) * designs,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-
-class QuietPlatform final : public Platform {
- public:
-  std::string longDate() override { return {}; }
-  void clearDrawing() override {}
-  void drawLine(std::string_view) override {}
-  void setDrawingFontSize(int) override {}
-  std::optional<std::string> askSection(std::string_view, bool) override { return std::nullopt; }
-  void printLine(std::string_view) override {}
-};
 
 void EstimateOfACalculatedSheet(benchmark::State& state) {
   DesignSheet sheet;

@@ -5,20 +5,10 @@
 
 #include "core/commands/calculate.h"
 #include "core/sheet/field_guide.h"
+#include "core/sheet/quiet_platform.h"
 
 namespace eisheet {
 namespace {
-
-// Calculates without a window: nothing drawn or printed, the section question cancelled.
-class QuietPlatform : public Platform {
- public:
-  std::string longDate() override { return {}; }
-  void clearDrawing() override {}
-  void drawLine(std::string_view) override {}
-  void setDrawingFontSize(int) override {}
-  std::optional<std::string> askSection(std::string_view, bool) override { return std::nullopt; }
-  void printLine(std::string_view) override {}
-};
 
 // The blank sheet calculated again and again until it no longer changes (the flux density
 // Calculate writes back is read by the next one: two runs settle it).

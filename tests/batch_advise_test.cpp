@@ -10,6 +10,7 @@
 #include "app/advice_json.h"
 #include "app/batch.h"
 #include "sheet_fixture.h"
+#include "batch_output.h"
 
 namespace eisheet {
 namespace {
@@ -23,11 +24,9 @@ struct Result {
 };
 
 Result batch(const std::vector<std::string>& args) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = runBatch(views, out, err, [] { return std::string(testing::kTestDate); });
-  EXPECT_NE(status, 2) << err.str();
-  return {status, json::parse(out.str())};
+  const testing::BatchOutput run = testing::batchOutput(args);
+  EXPECT_NE(run.status, 2) << run.err;
+  return {run.status, json::parse(run.out)};
 }
 
 TEST(BatchAdvise, RowsOfTheDefaultSheet) {

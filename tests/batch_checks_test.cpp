@@ -9,6 +9,7 @@
 #include "app/batch.h"
 #include "core/commands/calculate.h"
 #include "sheet_fixture.h"
+#include "batch_output.h"
 
 namespace eisheet {
 namespace {
@@ -22,10 +23,8 @@ struct Result {
 };
 
 Result batch(const std::vector<std::string>& args) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = runBatch(views, out, err, [] { return std::string(testing::kTestDate); });
-  return {status, out.str().empty() ? json() : json::parse(out.str()), err.str()};
+  const testing::BatchOutput run = testing::batchOutput(args);
+  return {run.status, run.out.empty() ? json() : json::parse(run.out), run.err};
 }
 
 TEST(BatchChecks, TheSheetAsItStandsJudged) {

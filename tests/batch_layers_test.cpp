@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/batch.h"
+#include "batch_output.h"
 #include "test_platform.h"
 
 namespace eisheet {
@@ -12,17 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result run(const std::vector<std::string>& args) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = runBatch(views, out, err, [] { return std::string(testing::kTestDate); });
-  return {status, out.str(), err.str()};
-}
+using Result = testing::BatchOutput;
+Result run(const std::vector<std::string>& args) { return testing::batchOutput(args); }
 
 json layersOf(const std::vector<std::string>& args, int status = 0) {
   const Result r = run(args);

@@ -9,6 +9,7 @@
 
 #include "app/batch.h"
 #include "core/steel/steels_file.h"
+#include "batch_output.h"
 #include "test_platform.h"
 
 namespace eisheet {
@@ -24,11 +25,8 @@ struct Result {
 };
 
 Result batch(const std::vector<std::string>& args, const fs::path& ownLaminations = {}) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status =
-      runBatch(views, out, err, [] { return std::string(testing::kTestDate); }, {}, ownLaminations);
-  return {status, status == 2 ? json() : json::parse(out.str()), err.str()};
+  const testing::BatchOutput run = testing::batchOutput(args, ownLaminations);
+  return {run.status, run.status == 2 ? json() : json::parse(run.out), run.err};
 }
 
 TEST(BatchEstimate, WritesTheTextsThatALaterCalculateUses) {

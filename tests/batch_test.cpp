@@ -7,6 +7,7 @@
 
 #include "app/batch.h"
 #include "core/sheet/design_sheet.h"
+#include "batch_output.h"
 #include "test_platform.h"
 
 namespace eisheet {
@@ -14,18 +15,8 @@ namespace {
 
 using nlohmann::json;
 
-struct BatchResult {
-  int status;
-  std::string out, err;
-  json parsed() const { return json::parse(out); }
-};
-
-BatchResult runArgs(const std::vector<std::string>& args) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = runBatch(views, out, err, [] { return std::string(testing::kTestDate); });
-  return {status, out.str(), err.str()};
-}
+using BatchResult = testing::BatchOutput;
+BatchResult runArgs(const std::vector<std::string>& args) { return testing::batchOutput(args); }
 
 TEST(Batch, DefaultSheetIsCalculatedOnceWhenNoCommandIsGiven) {
   const BatchResult r = runArgs({"opt12"});

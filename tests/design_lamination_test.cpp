@@ -11,6 +11,7 @@
 #include "app/batch.h"
 #include "core/design_file/design_file_io.h"
 #include "core/design_file/design_lamination.h"
+#include "batch_output.h"
 #include "test_platform.h"
 #include "core/user_tables/core_table_json.h"
 
@@ -23,17 +24,9 @@ const fs::path kDesigns = EISHEET_DESIGN_FILES;
 const fs::path kLaminations = EISHEET_LAMINATION_FILES;
 const fs::path kUserDesign = kDesigns / "user_size_30.eisheet";
 
-struct BatchResult {
-  int status;
-  std::string out, err;
-  json parsed() const { return json::parse(out); }
-};
-
+using BatchResult = testing::BatchOutput;
 BatchResult runArgs(const std::vector<std::string>& args, const fs::path& ownTable = {}) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = runBatch(views, out, err, [] { return std::string(testing::kTestDate); }, {}, ownTable);
-  return {status, out.str(), err.str()};
+  return testing::batchOutput(args, ownTable);
 }
 
 std::vector<UserCore> fixtureRows() {

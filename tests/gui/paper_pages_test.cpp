@@ -23,6 +23,7 @@
 #include "window/document/sheet_render.h"
 #include "locale/sheet_language.h"
 #include "main_window_fixture.h"
+#include "preview_script.h"
 #include "window/paper/pdf_file.h"
 #include "window/print/document_printer.h"
 #include "pdf_tools.h"
@@ -142,20 +143,7 @@ TEST_P(PaperPagesTest, ThePreviewDrawsEachPageAsTheExportedPdf) {
   const QString pdf = exported();
   QList<QImage> shown;
   const QSize pixels = pdfPage(pdf, 1, dir.path()).size();
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
-    if (!preview) return;
-    preview->updatePreview();
-    shown = previewPages(*preview, pixels);
-    dialog->reject();
-  });
-  timer.start();
-  window->findChild<QAction*>("actionPrintPreview")->trigger();
-  timer.stop();
+  testing::readPrintPreview(*window, [&](QPrintPreviewWidget& preview) { shown = previewPages(preview, pixels); });
   ASSERT_EQ(shown.size(), pages(pdf));
   for (int page = 1; page <= shown.size(); ++page) {
     SCOPED_TRACE(page);

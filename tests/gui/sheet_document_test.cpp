@@ -23,6 +23,7 @@
 
 #include "page_checks.h"
 #include "pdf_tools.h"
+#include "preview_script.h"
 #include "core/design_file/design_file_io.h"
 #include "file_dialog_script.h"
 #include "locale/sheet_language.h"
@@ -375,20 +376,10 @@ TEST_P(SheetDocumentTest, TheDocumentNamesItsTitleAuthorAndCreator) {
 TEST_P(SheetDocumentTest, ThePreviewSetsTheSheetInTheOrientationOfThePdf) {
   QPageLayout::Orientation shown = QPageLayout::Portrait;
   int pages = 0;
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
-    if (!preview) return;
-    preview->updatePreview();
-    shown = preview->orientation();
-    pages = preview->pageCount();
-    dialog->reject();
+  testing::readPrintPreview(*window, [&](QPrintPreviewWidget& preview) {
+    shown = preview.orientation();
+    pages = preview.pageCount();
   });
-  timer.start();
-  window->findChild<QAction*>("actionPrintPreview")->trigger();
   EXPECT_EQ(pages, 2);
   EXPECT_EQ(shown, QPageLayout::Landscape);
 }

@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "pdf_tools.h"
+#include "preview_script.h"
 #include "file_dialog_script.h"
 #include "main_window_fixture.h"
 #include "window/shell/main_window.h"
@@ -113,19 +114,7 @@ TEST_F(SheetPdfTest, WithoutDataLinesThePdfIsTheSheetAlone) {
 // Opens the preview through the menu, reads its page count and closes it.
 int previewPages(MainWindow& window) {
   int count = -1;
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
-    if (!preview) return;
-    preview->updatePreview();
-    count = preview->pageCount();
-    dialog->reject();
-  });
-  timer.start();
-  window.findChild<QAction*>("actionPrintPreview")->trigger();
+  testing::readPrintPreview(window, [&count](QPrintPreviewWidget& preview) { count = preview.pageCount(); });
   return count;
 }
 
